@@ -1,0 +1,159 @@
+// The list of a component's or a record's data. Written once, in a `Fields(FieldList&)` member, it serves
+// reading from JSON, writing to it, copying and checking.
+//
+// A field may be a number, a text, an enum class, a Vec2, a Color, a LayerMask, a Json, a Sprite, a SoundClip,
+// a Template, a Ref to an object or a component, a record with `Fields` of its own, or a vector, array,
+// optional or text-keyed map of those. To add a kind, specialise FieldCodec.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/scene/Component.h"
+
+// A broken or missing asset. The message names the file and the place in it.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Content is held to its fields; a stored record may carry unknown keys and nameless enum values.
+enum class Reading { Content, StoredRecord };
+
+// Where a value is being read, for references and for error messages.
+class ReadContext {
+public:
+    ReadContext(std::string place, Reading mode = Reading::Content, Object* object = nullptr)
+        : mode(mode), object(object), mStep(std::move(place)) {}
+    // One step further in. It must not outlive `outer`.
+    ReadContext(const ReadContext& outer, std::string_view step)
+        : mode(outer.mode), object(outer.object), mOuter(&outer), mStep(step) {}
+
+    std::string Place() const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+    // "." is the object itself and ".." its parent; a name or path is looked for below it, then ever further out.
+    Object& Resolve(std::string_view path) const;
+
+    Reading mode;
+    // The object whose component is being read, if any.
+    Object* object;
+
+private:
+    const ReadContext* mOuter = nullptr;
+    std::string mStep;
+};
+
+// The copy of each object and component of a tree that is being copied.
+class CopyMap {
+public:
+    void Add(const Tracked& original, Tracked& copy) { mPairs.emplace_back(&original, &copy); }
+    void Seal();
+    Tracked* Find(const Tracked* original) const;
+
+private:
+    std::vector<std::pair<const Tracked*, Tracked*>> mPairs;
+};
+
+// A codec has `Read(T&, const Json&, const ReadContext&)`, and may have `Write(const T&)`,
+// `Relink(T&, const CopyMap&)` and `Bind(T&, name, required, const ReadContext&)` for a field that is not given.
+template <class T>
+struct FieldCodec;
+
+// Throws AssetError.
+template <class T>
+void ReadValue(T& value, const Json& json, const ReadContext& context) {
+    try {
+        FieldCodec<T>::Read(value, json, context);
+    } catch (const JsonError& error) {
+        context.Fail(error.what());
+    }
+}
+
+// Keys come in the order of the fields, and enums as numbers.
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (requires { FieldCodec<T>::Write(value); })
+        return FieldCodec<T>::Write(value);
+    else
+        throw std::logic_error("this kind of field cannot be written");
+}
+
+// Reads a stored record over `value`: missing keys keep what they have, and a wrong type throws AssetError.
+template <class T>
+void FromJson(const Json& json, T& value) {
+    ReadValue(value, json, ReadContext(std::string(TypeName<T>()), Reading::StoredRecord));
+}
+
+template <class T>
+void RelinkValue(T& value, const CopyMap& copies) {
+    if constexpr (requires { FieldCodec<T>::Relink(value, copies); }) FieldCodec<T>::Relink(value, copies);
+}
+
+class FieldList {
+public:
+    // A field that the content leaves out keeps its default. A Ref that is left out binds to the object of the
+    // field's name below this one, which must then exist; a vector of them binds to that object's children.
+    template <class T>
+    void Add(std::string_view name, T& value) {
+        Visit({name, &value, &OperationsOf<T>, true});
+    }
+
+    // As `Add`, but a Ref may stay empty.
+    template <class T>
+    void Optional(std::string_view name, T& value) {
+        Visit({name, &value, &OperationsOf<T>, false});
+    }
+
+    // Refuses content that breaks a rule. The fields listed before it have been read.
+    virtual void Check(bool /*holds*/, std::string_view /*problem*/) {}
+
+    using Lister = std::function<void(FieldList&)>;
+    static void Read(const Lister& list, const Json& json, const ReadContext& context);
+    static Json Write(const Lister& list);
+    static void Relink(const Lister& list, const CopyMap& copies);
+    static void Copy(Component& from, Component& to, const CopyMap& copies);
+
+protected:
+    struct Operations {
+        void (*read)(void*, const Json&, const ReadContext&);
+        void (*bind)(void*, std::string_view, bool, const ReadContext&);
+        Json (*write)(const void*);
+        void (*copy)(void*, const void*);
+        void (*relink)(void*, const CopyMap&);
+    };
+
+    struct Field {
+        std::string_view name;
+        void* value;
+        const Operations* operations;
+        bool required;
+    };
+
+    ~FieldList() = default;
+    virtual void Visit(const Field& field) = 0;
+
+private:
+    class Reader;
+    template <class Visitor>
+    class Walker;
+
+    template <class T>
+    static constexpr Operations OperationsOf{
+        [](void* value, const Json& json, const ReadContext& context) {
+            ReadValue(*static_cast<T*>(value), json, context);
+        },
+        []([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name, [[maybe_unused]] bool required,
+           [[maybe_unused]] const ReadContext& context) {
+            if constexpr (requires { &FieldCodec<T>::Bind; })
+                FieldCodec<T>::Bind(*static_cast<T*>(value), name, required, context);
+        },
+        [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
+        [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+        [](void* value, const CopyMap& copies) { RelinkValue(*static_cast<T*>(value), copies); },
+    };
+};
+
+#include "engine/assets/FieldCodecs.h"

@@ -1,0 +1,83 @@
+#include "engine/assets/Resources.h"
+
+#include <set>
+
+#include "engine/base/Files.h"
+#include "engine/base/RunLocal.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+struct Cache {
+    std::map<std::string, Json, std::less<>> files;
+    std::map<std::string, Template, std::less<>> templates;
+    std::set<std::string> loading;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> shared;
+};
+
+RunLocal<Cache> sCache;
+
+Json ParseContent(std::string_view text, const std::string& place) {
+    try {
+        return Json::Parse(text, Json::Comments::Allow);
+    } catch (const JsonError& error) {
+        throw AssetError(place + ": " + error.what());
+    }
+}
+
+// Marks a template as being loaded, which catches one that names itself.
+class Loading {
+public:
+    explicit Loading(const std::string& path) : mPath(path) {
+        if (!sCache->loading.insert(path).second) throw AssetError(path + ".json: the template contains itself");
+    }
+    Loading(const Loading&) = delete;
+    ~Loading() { sCache->loading.erase(mPath); }
+
+private:
+    std::string mPath;
+};
+
+}  // namespace
+
+bool Resources::Exists(std::string_view path) { return Locate(std::string(path) + ".json").has_value(); }
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view file) {
+    std::error_code error;
+    for (const std::filesystem::path& folder : GetPlatform().assetFolders)
+        if (is_regular_file(folder / file, error)) return folder / file;
+    return {};
+}
+
+const Json& Resources::ReadJson(const std::string& path) {
+    if (const auto cached = sCache->files.find(path); cached != sCache->files.end()) return cached->second;
+    const std::string name = path + ".json";
+    const std::optional<std::filesystem::path> file = Locate(name);
+    const std::optional<std::string> text = file ? Files::Read(*file) : std::nullopt;
+    if (!text) throw AssetError(name + ": there is no such asset");
+    return sCache->files.emplace(path, ParseContent(*text, name)).first->second;
+}
+
+Template Resources::LoadTemplate(std::string_view path) {
+    if (const auto cached = sCache->templates.find(path); cached != sCache->templates.end()) return cached->second;
+    const std::string key(path);
+    const Loading loading(key);
+    const Template loaded(ComposeAsset(key), ReadContext(key + ".json"), path.substr(path.rfind('/') + 1));
+    return sCache->templates[key] = loaded;
+}
+
+Template Resources::ParseTemplate(std::string_view text) {
+    const std::string place = "(text)";
+    return Template(ComposeJson(ParseContent(text, place), place), ReadContext(place), "Object");
+}
+
+Routine Resources::CRPreload(std::vector<std::string> paths) {
+    for (const std::string& path : paths) {
+        co_await NextFrame();
+        LoadTemplate(path);
+    }
+}
+
+std::shared_ptr<const void>& Resources::SharedSlot(std::string_view path, std::type_index type) {
+    return sCache->shared[{std::string(path), type}];
+}

@@ -1,0 +1,50 @@
+// The game's content, by resource path: "UI/MainMenu" is assets/UI/MainMenu.json. Whatever is missing or
+// broken throws AssetError, naming the file and the place. What is loaded is kept for the run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/assets/Composer.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+
+class Resources {
+public:
+    // Whether there is a template or table at the path.
+    static bool Exists(std::string_view path);
+    // A file of the content or of the asset build, by its relative name with the extension.
+    static std::optional<std::filesystem::path> Locate(std::string_view file);
+
+    // Also loads every template that it names.
+    static Template LoadTemplate(std::string_view path);
+    // A template from text, for tests and tools.
+    static Template ParseTemplate(std::string_view text);
+    // Loads one template a frame.
+    static Routine CRPreload(std::vector<std::string> paths);
+
+    // A fresh copy of a table or record, which the caller may change.
+    template <class T>
+    static T Load(std::string_view path) {
+        T value{};
+        ReadValue(value, ComposeAsset(std::string(path)), ReadContext(std::string(path) + ".json"));
+        return value;
+    }
+
+    // The one copy that every caller shares.
+    template <class T>
+    static std::shared_ptr<const T> Share(std::string_view path) {
+        std::shared_ptr<const void>& shared = SharedSlot(path, typeid(T));
+        if (!shared) shared = std::make_shared<T>(Load<T>(path));
+        return std::static_pointer_cast<const T>(shared);
+    }
+
+    // A file as it is written, not composed.
+    static const Json& ReadJson(const std::string& path);
+
+private:
+    static std::shared_ptr<const void>& SharedSlot(std::string_view path, std::type_index type);
+};

@@ -1,0 +1,60 @@
+#include "engine/draw/Camera.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/World.h"
+
+REGISTER_COMPONENT(Camera);
+
+namespace {
+
+RunLocal<std::vector<Ref<Camera>>> sLiveCameras;
+
+struct Sighting {
+    std::pair<int, float> order;
+    const Drawable* drawable;
+};
+
+void Collect(const Object& object, float zAbove, std::vector<Sighting>& sightings) {
+    if (!object.IsActiveSelf() || object.layer == Layer::UI) return;
+    const float z = zAbove + object.LocalZ();
+    for (const auto& component : object.Components())
+        if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()); drawable && drawable->IsLive())
+            sightings.push_back({{drawable->sortingOrder, -z}, drawable});
+    for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), z, sightings);
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() { return sLiveCameras->empty() ? nullptr : sLiveCameras->back(); }
+
+void Camera::Fields(FieldList& fields) {
+    fields.Add("orthographicSize", orthographicSize);
+    fields.Add("background", background);
+}
+
+void Camera::OnEnable() { sLiveCameras->emplace_back(this); }
+
+void Camera::OnDisable() { std::erase(*sLiveCameras, this); }
+
+float Camera::Aspect() const {
+    const Vec2 screen = World::I().ScreenSize();
+    return screen.x / screen.y;
+}
+
+Affine Camera::WorldToPixels() const {
+    const Vec2 middle = World::I().ScreenSize() * 0.5f;
+    return Affine::From(middle, -Obj().Rotation(), Vec2(middle.y / orthographicSize)) * Affine::From(-Obj().Position());
+}
+
+void Camera::Draw(DrawList& list) const {
+    std::vector<Sighting> sightings;
+    Collect(World::I().Root(), 0, sightings);
+    std::ranges::stable_sort(sightings, {}, &Sighting::order);
+
+    const DrawList::Scope scope(list);
+    list.background = background;
+    list.state.view = WorldToPixels();
+    for (const Sighting& sighting : sightings)
+        World::Guard(sighting.drawable->Obj(), [&] { sighting.drawable->Draw(list); });
+}

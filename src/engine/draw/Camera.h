@@ -1,0 +1,26 @@
+// An orthographic view of the world, as wide as the window makes it. It draws every live Drawable, except
+// below an object on the UI layer: that is a canvas's to draw.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class DrawList;
+
+class Camera : public Component {
+public:
+    // The live camera that was enabled last.
+    static Ref<Camera> Main();
+
+    void Fields(FieldList& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Width over height.
+    float Aspect() const;
+    Affine WorldToPixels() const;
+    void Draw(DrawList& list) const;
+
+    // Half the view's height, in world units.
+    float orthographicSize = 5;
+    Color background = Colors::Black;
+};

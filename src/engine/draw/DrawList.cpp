@@ -1,0 +1,76 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/base/Palette.h"
+
+namespace {
+
+uint8_t ToByte(float channel) { return uint8_t(Clamp01(channel) * 255 + 0.5f); }
+
+DrawList::Vertex Painted(Color color, const Paint& paint) {
+    const float alpha = Clamp01(color.a);
+    const auto premultiplied = [alpha](float channel) { return ToByte(Clamp01(channel) * alpha); };
+    return {
+        {},
+        {},
+        {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), ToByte(paint.additive ? 0 : alpha)},
+        paint.grey ? 1.0f : 0.0f};
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screenSize) {
+    mScreenSize = screenSize;
+    state = {{}, {{}, screenSize}, Colors::White};
+    background = Colors::Ink;
+    mVertices.clear();
+    mIndices.clear();
+    mCommands.clear();
+    mTexts.clear();
+}
+
+void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& area, const Paint& paint,
+                    const Bounds& uv) {
+    static constexpr uint16_t Triangles[] = {0, 1, 2, 0, 2, 3};
+    const Color color = paint.color * state.tint;
+    const Affine toPixels = state.view * toWorld;
+    if (color.a <= 0 || toPixels.Enclose(area).Intersection(state.clip).IsEmpty()) return;
+
+    AddTriangles(sprite, Triangles);
+    Vertex vertex = Painted(color, paint);
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
+        vertex.uv = glm::mix(uv.min, uv.max, corner);
+        mVertices.push_back(vertex);
+    }
+}
+
+void DrawList::Mesh(const Sprite& sprite, const Affine& toWorld, std::span<const MeshVertex> vertices,
+                    std::span<const uint16_t> triangles, const Paint& paint) {
+    const Color color = paint.color * state.tint;
+    if (color.a <= 0 || triangles.empty() || state.clip.IsEmpty()) return;
+
+    AddTriangles(sprite, triangles);
+    const Affine toPixels = state.view * toWorld;
+    for (const MeshVertex& given : vertices) {
+        Vertex& vertex = mVertices.emplace_back(Painted(color * given.color, paint));
+        vertex.position = toPixels.Point(given.position);
+        vertex.uv = given.uv;
+    }
+}
+
+void DrawList::Text(TextRun run, const Affine& toWorld, const Paint& paint) {
+    const Color color = paint.color * state.tint;
+    if (color.a <= 0 || run.text.empty() || state.clip.IsEmpty()) return;
+    run.outlineColor.a *= color.a;
+    mCommands.push_back({.sprite = {}, .clip = state.clip, .text = int(mTexts.size())});
+    mTexts.push_back({std::move(run), state.view * toWorld, {color, paint.additive, paint.grey}});
+}
+
+// The indices count from the next vertex to be added.
+void DrawList::AddTriangles(const Sprite& sprite, std::span<const uint16_t> triangles) {
+    const Command* last = mCommands.empty() ? nullptr : &mCommands.back();
+    if (!last || last->text >= 0 || last->sprite != sprite || last->clip != state.clip)
+        mCommands.push_back({.sprite = sprite, .clip = state.clip, .firstIndex = uint32_t(mIndices.size())});
+    mCommands.back().indexCount += uint32_t(triangles.size());
+    for (const uint16_t index : triangles) mIndices.push_back(uint32_t(mVertices.size()) + index);
+}

@@ -1,0 +1,63 @@
+#include "engine/draw/Sprite.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/RunLocal.h"
+
+namespace {
+
+RunLocal<std::map<std::string, Sprite, std::less<>>> sLoaded;
+RunLocal<std::vector<Sprite>> sNewlyLoaded;
+
+// The asset build lists every picture's measures in one index.
+Picture Describe(const std::string& path) {
+    const Json* entry = Resources::ReadJson("pictures").Find(path);
+    const auto file = Resources::Locate(path + ".png");
+    if (!entry || !file) throw AssetError(path + ".svg: there is no such picture");
+
+    Picture picture;
+    picture.path = path;
+    picture.file = file->string();
+    std::array<float, 4> border{};
+    const auto list = [&](FieldList& fields) {
+        fields.Add("size", picture.size);
+        fields.Add("raster", picture.raster);
+        fields.Add("pivot", picture.pivot);
+        fields.Add("border", border);
+        fields.Add("ppu", picture.pixelsPerUnit);
+        fields.Add("repeat", picture.repeats);
+    };
+    FieldList::Read(list, *entry, ReadContext(path + ".svg"));
+    picture.borderMin = {border[0], border[1]};
+    picture.borderMax = {border[2], border[3]};
+    return picture;
+}
+
+}  // namespace
+
+Sprite Sprite::Load(std::string_view path) {
+    if (const auto known = sLoaded->find(path); known != sLoaded->end()) return known->second;
+    const Sprite sprite(std::make_shared<Picture>(Describe(std::string(path))));
+    sLoaded->emplace(path, sprite);
+    sNewlyLoaded->push_back(sprite);
+    return sprite;
+}
+
+std::vector<Sprite> Sprite::TakeNewlyLoaded() { return std::exchange(*sNewlyLoaded, {}); }
+
+const Picture* Sprite::operator->() const {
+    if (!mPicture) throw std::logic_error("used an empty sprite");
+    return mPicture.get();
+}
+
+Bounds Sprite::LocalBounds() const {
+    const Vec2 size = (*this)->size / mPicture->pixelsPerUnit;
+    return {-mPicture->pivot * size, (1.0f - mPicture->pivot) * size};
+}
+
+void FieldCodec<Sprite>::Read(Sprite& value, const Json& json, const ReadContext& context) {
+    try {
+        value = json.AsString().empty() ? Sprite() : Sprite::Load(json.AsString());
+    } catch (const AssetError& error) {
+        context.Fail(error.what());
+    }
+}

@@ -1,0 +1,63 @@
+// A handle to a picture. The engine knows only its measures; the host reads the pixels when it draws.
+// As a field it is the picture's resource path, or "" for none.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+class Json;
+class ReadContext;
+template <class T>
+struct FieldCodec;
+
+struct Picture {
+    // The resource path, and the PNG file made from it. Both are empty for a picture that holds its `pixels`.
+    std::string path;
+    std::string file;
+    // In nominal pixels, which need not be the raster's.
+    Vec2 size{1, 1};
+    Vec2 raster{1, 1};
+    // As fractions of the size, from the bottom left.
+    Vec2 pivot{0.5f, 0.5f};
+    // The nine-slice margins, in nominal pixels: left and bottom, then right and top.
+    Vec2 borderMin, borderMax;
+    float pixelsPerUnit = 1;
+    bool repeats = false;
+
+    // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
+    std::vector<uint8_t> pixels;
+    uint64_t revision = 0;
+};
+
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<const Picture> picture) : mPicture(std::move(picture)) {}
+
+    // Throws AssetError.
+    static Sprite Load(std::string_view path);
+    // The sprites first loaded since the last call, so that the host can upload them before they are needed.
+    static std::vector<Sprite> TakeNewlyLoaded();
+
+    explicit operator bool() const { return mPicture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+    // Throws on an empty sprite.
+    const Picture* operator->() const;
+    const std::shared_ptr<const Picture>& Shared() const { return mPicture; }
+
+    // The picture around its pivot, in world units.
+    Bounds LocalBounds() const;
+
+private:
+    std::shared_ptr<const Picture> mPicture;
+};
+
+template <>
+struct FieldCodec<Sprite> {
+    static void Read(Sprite& value, const Json& json, const ReadContext& context);
+};

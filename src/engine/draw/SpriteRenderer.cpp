@@ -1,0 +1,25 @@
+#include "engine/draw/SpriteRenderer.h"
+
+#include "engine/assets/Fields.h"
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Fields(FieldList& fields) {
+    Drawable::Fields(fields);
+    fields.Add("sprite", sprite);
+    fields.Add("flipX", flipX);
+    fields.Add("textureOffset", textureOffset);
+    fields.Add("textureScale", textureScale);
+}
+
+void SpriteRenderer::Draw(DrawList& list) const {
+    if (!sprite) return;
+    Affine toWorld = Obj().ToWorld();
+    if (flipX) toWorld.x = -toWorld.x;
+    // Wrapped, so that a texture that has scrolled for hours is as sharp as a new one.
+    const Vec2 offset = glm::fract(textureOffset);
+    const Bounds uv = sprite->repeats ? Bounds{offset, offset + textureScale} : DrawList::WholePicture;
+    list.Quad(sprite, toWorld, sprite.LocalBounds(), GetPaint(), uv);
+}
+
+Bounds SpriteRenderer::WorldBounds() const { return Obj().ToWorld().Enclose(sprite.LocalBounds()); }

@@ -1,0 +1,18 @@
+// Shows a sprite in the world, at its own size around its pivot. A picture that repeats can tile and scroll.
+#pragma once
+
+#include "engine/draw/Drawable.h"
+
+class SpriteRenderer : public Drawable {
+public:
+    void Fields(FieldList& fields) override;
+    void Draw(DrawList& list) const override;
+
+    Bounds WorldBounds() const;
+
+    Sprite sprite;
+    bool flipX = false;
+    // In whole pictures.
+    Vec2 textureOffset;
+    Vec2 textureScale{1, 1};
+};

@@ -1,0 +1,42 @@
+// What the engine knows of a component class: its name in templates, how to make one, and which per-frame
+// callbacks it overrides. Put `REGISTER_COMPONENT(Name);` in the source file of each class that templates name.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string_view>
+
+#include "engine/base/Names.h"
+
+class Component;
+
+struct ComponentType {
+    // Null for an unknown name.
+    static const ComponentType* Find(std::string_view name);
+    static bool Register(const ComponentType& type);
+
+    std::string_view name;
+    std::unique_ptr<Component> (*create)();
+    bool hasFixedUpdate, hasUpdate, hasAnimate, hasLateUpdate;
+};
+
+namespace Detail {
+// A callback that no class overrides is still a member of Component.
+template <class Callback>
+concept Inherited = std::same_as<Callback, void (Component::*)()>;
+}  // namespace Detail
+
+template <class T>
+inline constexpr ComponentType ComponentTypeOf{TypeName<T>(),
+                                               []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                               !requires {requires Detail::Inherited<decltype(&T::FixedUpdate)>;
+}
+, !requires { requires Detail::Inherited<decltype(&T::Update)>; }
+, !requires { requires Detail::Inherited<decltype(&T::Animate)>; }
+, !requires { requires Detail::Inherited<decltype(&T::LateUpdate)>; }
+,
+}
+;
+
+#define REGISTER_COMPONENT(T) \
+    [[maybe_unused]] static const bool T##IsRegistered = ComponentType::Register(ComponentTypeOf<T>)
