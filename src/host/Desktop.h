@@ -1,0 +1,34 @@
+// The desktop host: a window, the machine's devices, and the loop that turns a run's frames at the pace it asks for.
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "host/draw/Fonts.h"
+#include "host/draw/Renderer.h"
+#include "host/net/CurlHttp.h"
+#include "host/sound/OpenAlAudio.h"
+#include "host/system/CommandLine.h"
+#include "host/system/DesktopDevice.h"
+#include "host/window/GlWindow.h"
+
+class World;
+
+class Desktop {
+public:
+    // Throws std::runtime_error, with one line for the player.
+    Desktop(const RunOptions& options, GlWindow::Mode mode);
+
+    const Platform& ForRun() const { return mPlatform; }
+    Vec2 ScreenSize() const { return mWindow.SizeInPixels(); }
+    // Returns when the run has quit.
+    void Play(World& world);
+
+private:
+    GlWindow mWindow;
+    Fonts mFonts;
+    Renderer mRenderer;
+    SystemClock mClock;
+    DesktopDevice mDevice;
+    CurlHttp mHttp;
+    OpenAlAudio mAudio;
+    Platform mPlatform;
+};

@@ -1,0 +1,97 @@
+#include "host/draw/TexturePool.h"
+
+namespace {
+
+// What has not been drawn for this many frames is out of use.
+constexpr long IdleFrames = 90;
+constexpr float SpareAtlasFullness = 0.6f;
+
+glm::ivec2 SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
+
+}  // namespace
+
+TexturePool::TexturePool(GraphicsDevice& device, AtlasShare atlas, size_t ownBudget)
+    : mDevice(device), mAtlas(atlas), mPacker({0, atlas.top}, {atlas.side, atlas.bottom - atlas.top}), mOwnBudget(ownBudget) {}
+
+TexturePool::~TexturePool() {
+    for (const auto& [key, kept] : mKept) DeleteOwnTextures(kept);
+}
+
+template <class Predicate>
+void TexturePool::DropIf(Predicate drop) {
+    std::erase_if(mKept, [&](const auto& pair) {
+        if (!drop(pair.second)) return false;
+        DeleteOwnTextures(pair.second);
+        return true;
+    });
+}
+
+void TexturePool::BeginFrame() {
+    ++mFrame;
+    if (mOverflowed && IsAtlasMostlyStale()) {
+        DropIf([](const Kept& kept) { return kept.wantsAtlas; });
+        mPacker.Clear();
+        mOverflowed = false;
+    }
+    if (mOwnBytes <= mOwnBudget) return;
+    DropIf([this](const Kept& kept) {
+        return mOwnBytes > mOwnBudget && kept.ownBytes > 0 && mFrame - kept.lastUse > IdleFrames;
+    });
+}
+
+// Starting the atlas afresh only pays if what is in use would leave room; else it would happen every frame.
+bool TexturePool::IsAtlasMostlyStale() const {
+    size_t inUse = 0;
+    for (const auto& [key, kept] : mKept)
+        if (mFrame - kept.lastUse <= IdleFrames) inUse += kept.atlasPixels;
+    return inUse < size_t(mAtlas.side) * (mAtlas.bottom - mAtlas.top) / 3;
+}
+
+const TexturePool::Entry* TexturePool::Find(const std::string& key) {
+    const auto found = mKept.find(key);
+    if (found == mKept.end()) return nullptr;
+    found->second.lastUse = mFrame;
+    return &found->second.entry;
+}
+
+TexturePool::Entry& TexturePool::Add(const std::string& key, std::span<const Bitmap> layers, Housing housing) {
+    Kept& kept = mKept[key];
+    kept.lastUse = mFrame;
+    kept.wantsAtlas = housing == Housing::Atlas;
+    for (const Bitmap& bitmap : layers) {
+        const size_t pixels = size_t(bitmap.Width()) * bitmap.Height();
+        std::optional<TextureRegion> region = kept.wantsAtlas ? PlaceInAtlas(bitmap) : std::nullopt;
+        if (region) {
+            kept.atlasPixels += pixels;
+        } else {
+            region = TextureRegion{mDevice.CreateTexture(SizeOf(bitmap), housing == Housing::OwnRepeating)};
+            mDevice.WriteTexture(region->texture, {0, 0}, bitmap);
+            kept.ownBytes += pixels * sizeof(Pixel);
+            mOwnBytes += pixels * sizeof(Pixel);
+        }
+        kept.entry.layers.push_back(*region);
+    }
+    return kept.entry;
+}
+
+bool TexturePool::HasRoomToSpare(Housing housing) const {
+    return housing == Housing::Atlas ? mPacker.Fullness() < SpareAtlasFullness : mOwnBytes < mOwnBudget;
+}
+
+std::optional<TextureRegion> TexturePool::PlaceInAtlas(const Bitmap& bitmap) {
+    const Bitmap framed = bitmap.WithRim();
+    const std::optional<glm::ivec2> corner = mPacker.Place(SizeOf(framed));
+    if (!corner) {
+        mOverflowed = true;
+        return std::nullopt;
+    }
+    mDevice.WriteTexture(mAtlas.texture, *corner, framed);
+    const float side = float(mAtlas.side);
+    return TextureRegion{mAtlas.texture, glm::vec2(*corner + 1) / side, glm::vec2(SizeOf(bitmap)) / side};
+}
+
+void TexturePool::DeleteOwnTextures(const Kept& kept) {
+    for (const TextureRegion& region : kept.entry.layers)
+        if (region.texture != mAtlas.texture) mDevice.DeleteTexture(region.texture);
+    mOwnBytes -= kept.ownBytes;
+}

@@ -1,0 +1,78 @@
+// Keeps bitmaps on the graphics device by key. Small ones share a part of an atlas, and so a draw call; the rest
+// get textures of their own. Whatever is dropped to make room is simply added again by whoever misses it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "host/draw/GraphicsDevice.h"
+#include "host/draw/ShelfPacker.h"
+
+// Where a bitmap lies in a texture.
+struct TextureRegion {
+    // From coordinates that run from 0 to 1 over the bitmap, from its bottom left.
+    glm::vec2 Map(glm::vec2 uv) const { return corner + extent * glm::vec2(uv.x, 1 - uv.y); }
+
+    TextureId texture = 0;
+    glm::vec2 corner{0, 0};
+    glm::vec2 extent{1, 1};
+};
+
+class TexturePool {
+public:
+    // A square texture, of which this pool may fill the rows from `top` to `bottom`.
+    struct AtlasShare {
+        TextureId texture;
+        int side;
+        int top;
+        int bottom;
+    };
+
+    enum class Housing { Atlas, Own, OwnRepeating };
+
+    struct Entry {
+        std::vector<TextureRegion> layers;
+        // For the caller: what the layers cover, in a space of its choosing.
+        glm::vec2 origin{};
+        glm::vec2 size{};
+    };
+
+    // Own textures that are out of use are dropped while they take more than `ownBudget` bytes.
+    TexturePool(GraphicsDevice& device, AtlasShare atlas, size_t ownBudget);
+    TexturePool(const TexturePool&) = delete;
+    ~TexturePool();
+
+    // The only moment at which entries are dropped.
+    void BeginFrame();
+    // Counts as a use.
+    const Entry* Find(const std::string& key);
+    // What no longer fits into the atlas gets its own textures.
+    Entry& Add(const std::string& key, std::span<const Bitmap> layers, Housing housing);
+    // Whether something that is not needed yet could be added without crowding out what is.
+    bool HasRoomToSpare(Housing housing) const;
+
+private:
+    struct Kept {
+        Entry entry;
+        long lastUse = 0;
+        size_t atlasPixels = 0;
+        size_t ownBytes = 0;
+        bool wantsAtlas = false;
+    };
+
+    std::optional<TextureRegion> PlaceInAtlas(const Bitmap& bitmap);
+    bool IsAtlasMostlyStale() const;
+    void DeleteOwnTextures(const Kept& kept);
+    template <class Predicate>
+    void DropIf(Predicate drop);
+
+    GraphicsDevice& mDevice;
+    AtlasShare mAtlas;
+    ShelfPacker mPacker;
+    std::unordered_map<std::string, Kept> mKept;
+    size_t mOwnBudget;
+    size_t mOwnBytes = 0;
+    long mFrame = 0;
+    bool mOverflowed = false;
+};

@@ -1,0 +1,118 @@
+#include "driver/Driver.h"
+
+#include <thread>
+
+#include "driver/Command.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "host/draw/Fonts.h"
+#include "host/draw/Renderer.h"
+#include "host/net/CurlHttp.h"
+#include "host/sound/OpenAlAudio.h"
+#include "host/system/StandardFolders.h"
+#include "host/window/GlWindow.h"
+
+namespace {
+
+constexpr uint64_t DefaultSeed = 1;
+
+// Real requests, which fail while the network is switched off.
+class DrivenHttp final : public Http {
+public:
+    explicit DrivenHttp(const Device& device) : mDevice(device) {}
+
+    std::shared_ptr<const HttpResponse> Get(const HttpRequest& request) override {
+        if (mDevice.Network() != Reachability::NotReachable) return mCurl.Get(request);
+        return std::make_shared<HttpResponse>(HttpResponse{.done = true, .error = "the network is off"});
+    }
+
+    // Cranked frames take next to no real time, so a server is given a moment in each.
+    void Poll() override {
+        constexpr std::chrono::milliseconds Moment{2};
+        if (mCurl.IsBusy()) std::this_thread::sleep_for(Moment);
+        mCurl.Poll();
+    }
+
+private:
+    const Device& mDevice;
+    CurlHttp mCurl;
+};
+
+struct Screen {
+    Screen(glm::ivec2 size, Fonts& fonts) : window("", size, GlWindow::Mode::Offscreen), renderer(window.Device(), fonts) {}
+
+    GlWindow window;
+    Renderer renderer;
+};
+
+double FrameSeconds() { return Time::TargetFrameRate() > 0 ? 1.0 / Time::TargetFrameRate() : Time::FixedDelta; }
+
+}  // namespace
+
+struct Driver::Host {
+    Host(const Device& device, const std::vector<std::filesystem::path>& assets) : http(device), fonts(assets) {}
+
+    DrivenHttp http;
+    OpenAlAudio audio{OpenAlAudio::Output::None};
+    Fonts fonts;
+    std::unique_ptr<Screen> screen;
+};
+
+Driver::Driver(const DriverOptions& options) {
+    const std::vector<std::filesystem::path> assets = AssetFolders(options.extraAssets);
+    clock.now = options.time;
+    mHost = std::make_unique<Host>(device, assets);
+    mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
+                                              PrepareDataFolder(options.dataFolder), assets, options.seed.value_or(DefaultSeed)});
+    mWorld->SetScreenSize(options.size);
+    mWorld->LoadScene(options.scene.empty() ? "Scenes/Main" : options.scene);
+}
+
+Driver::~Driver() { Quit(); }
+
+Json Driver::Run(std::string_view line) {
+    try {
+        Json reply = Json::Object({{"ok", true}});
+        Commands::Run(*this, line, reply);
+        return reply;
+    } catch (const std::exception& error) {
+        return Json::Object({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+std::vector<std::string> Driver::Quit() {
+    if (!mWorld) return {};
+    mWorld->Quit();
+    mWorld->Clear();
+    std::vector<std::string> faults = mWorld->Faults();
+    mWorld.reset();
+    return faults;
+}
+
+void Driver::Step() {
+    const double seconds = FrameSeconds();
+    clock.Advance(seconds);
+    mSecondsRun += seconds;
+    World::I().Step(seconds);
+}
+
+void Driver::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
+    const double end = mSecondsRun + seconds;
+    while (!done()) {
+        if (mSecondsRun + FrameSeconds() / 2 > end) return false;
+        Step();
+    }
+    return true;
+}
+
+Bitmap Driver::Picture() {
+    if (!mHost->screen) mHost->screen = std::make_unique<Screen>(World::I().ScreenSize(), mHost->fonts);
+    DrawList drawing;
+    World::I().Draw(drawing);
+    mHost->screen->renderer.Draw(drawing);
+    return mHost->screen->window.Device().ReadPixels();
+}

@@ -1,0 +1,68 @@
+// Runs the real game on a hand-cranked clock, with no window and no sound, and answers commands about it.
+// inkfist-drive and the scenario tests both play through this class; the commands are in commands/.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/base/Json.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "host/system/CommandLine.h"
+
+class Bitmap;
+class Fonts;
+class World;
+
+struct DriverOptions : RunOptions {
+    Clock::Instant time = ManualClock().now;
+};
+
+// The machine as the driven game sees it: the same everywhere, and it records what is asked of it.
+struct DrivenDevice : Device {
+    DeviceInfo Info() const override { return info; }
+    Reachability Network() const override { return network; }
+    void Vibrate(float, float) override { ++vibrations; }
+    void OpenUrl(const std::string& address) override {
+        if (!address.empty()) opened.push_back(address);
+    }
+
+    DeviceInfo info{"0123456789abcdef", "Driver", "Linux", "en", "GB"};
+    Reachability network = Reachability::LocalArea;
+    int vibrations = 0;
+    std::vector<std::string> opened;
+};
+
+class Driver {
+public:
+    // Starts the game; no frame has run yet. Throws if it cannot start.
+    explicit Driver(const DriverOptions& options);
+    Driver(const Driver&) = delete;
+    ~Driver();
+
+    // Runs one command line, and answers {"ok":true,...} or {"ok":false,"error":"..."}.
+    Json Run(std::string_view line);
+    // Quits as closing the window does, and gives the faults that the engine caught in the whole run.
+    std::vector<std::string> Quit();
+
+    // One frame at the rate that the game asks for; the wall clock keeps pace.
+    void Step();
+    void Wait(double seconds);
+    // Runs frames until `done` holds, and tells whether it came to that in time.
+    bool WaitUntil(const std::function<bool()>& done, double seconds);
+    // The time that frames have taken so far, suspended or not.
+    double SecondsRun() const { return mSecondsRun; }
+    // This frame as the window would show it. GL starts with the first picture.
+    Bitmap Picture();
+
+    ManualClock clock;
+    DrivenDevice device;
+
+private:
+    struct Host;
+
+    std::unique_ptr<Host> mHost;
+    std::unique_ptr<World> mWorld;
+    double mSecondsRun = 0;
+};

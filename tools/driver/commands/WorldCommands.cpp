@@ -1,0 +1,49 @@
+// Time, the outside world, and looking at the scene.
+#include "driver/Command.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/World.h"
+#include "host/draw/Bitmap.h"
+
+namespace {
+
+void Wait(const Call& call) { call.driver.Wait(call.Number(0)); }
+
+void MoveClock(const Call& call) { call.driver.clock.Advance(call.Number(0)); }
+
+void SwitchNetwork(const Call& call) {
+    call.driver.device.network = call.Choice(0, "on", "off") ? Reachability::LocalArea : Reachability::NotReachable;
+}
+
+void Suspend(const Call&) {
+    World::I().SetFocused(false);
+    World::I().SetSuspended(true);
+}
+
+void Resume(const Call&) {
+    World::I().SetSuspended(false);
+    World::I().SetFocused(true);
+}
+
+void Shot(const Call& call) { call.driver.Picture().SaveOpaquePng(call.arguments[0]); }
+
+void Spawn(const Call& call) {
+    const Vec2 position(call.Number(1, 0), call.Number(2, 0));
+    const Ref<Object> object = Resources::LoadTemplate(call.arguments[0]).InstantiateAsleep();
+    if (call.arguments.size() > 1) object->SetPosition(position);
+    object->SetActive(true);
+}
+
+const Commands::Table Added{
+    {"wait S", "runs S seconds of frames", Wait},
+    {"clock S", "moves the wall clock by S seconds", MoveClock},
+    {"network on|off", "connects or cuts the network", SwitchNetwork},
+    {"suspend", "sends the game to the background", Suspend},
+    {"resume", "brings it back", Resume},
+    {"shot FILE", "draws this frame to a PNG", Shot},
+    {"spawn PATH [X Y]", "adds a template to the scene", Spawn},
+};
+
+const Commands::StatePart Objects("objects", [] { return Json(World::I().CountObjects()); });
+const Commands::StatePart TimeScale("timeScale", [] { return Json(Time::Scale()); });
+
+}  // namespace
