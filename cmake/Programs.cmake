@@ -36,7 +36,8 @@ add_executable(inkfist-drive tools/driver/main.cpp)
 inkfist_program(inkfist-drive driver)
 
 inkfist_sources(bench_sources tools/bench)
-add_executable(inkfist-bench ${bench_sources})
+add_executable(inkfist-bench ${bench_sources} tests/support/Folders.cpp)
+target_include_directories(inkfist-bench PRIVATE tests)
 inkfist_program(inkfist-bench driver benchmark::benchmark_main)
 
 # An installed game finds its content at ../share/inkfist from itself.

@@ -3,7 +3,7 @@ find_package(GTest REQUIRED)
 inkfist_sources(test_sources tests)
 add_executable(inkfist-tests ${test_sources})
 target_include_directories(inkfist-tests PRIVATE tests tools)
-target_link_libraries(inkfist-tests PRIVATE game GTest::gmock GTest::gtest_main)
+inkfist_program(inkfist-tests driver GTest::gmock GTest::gtest_main)
 target_precompile_headers(inkfist-tests PRIVATE
     <filesystem> <coroutine> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <gmock/gmock.h>)
 # Test bodies are long and run once: optimising them costs more than it saves.

@@ -6,11 +6,13 @@
 int main(int argc, char** argv) {
     RunOptions options;
     GlWindow::Mode mode = GlWindow::Mode::Windowed;
-    CommandLine commandLine("inkfist",
-                            "A stick-figure fighting game. Play with the mouse, by touch, or with the keys: arrows or WASD move,\n"
-                            "J attacks, K shoots, L blocks, Space charges, I is the ultimate and Escape goes back.",
-                            options);
-    commandLine.Add("--fullscreen", "", "fill the screen", [&mode](const std::string&) { mode = GlWindow::Mode::Fullscreen; });
+    CommandLine commandLine(
+        "inkfist",
+        "A stick-figure fighting game. Play with the mouse, by touch, or with the keys: arrows or WASD move,\n"
+        "J attacks, K shoots, L blocks, Space charges, I is the ultimate and Escape goes back.",
+        options);
+    commandLine.Add("--fullscreen", "", "fill the screen",
+                    [&mode](const std::string&) { mode = GlWindow::Mode::Fullscreen; });
     if (const std::optional<int> exitCode = commandLine.Read(argc, argv)) return *exitCode;
 
     try {

@@ -26,8 +26,14 @@ Desktop::Desktop(const RunOptions& options, GlWindow::Mode mode)
       mRenderer(mWindow.Device(), mFonts),
       mDevice(mWindow.Dpi()),
       mAudio(OpenAlAudio::Output::Speakers),
-      mPlatform{mClock, mDevice, mHttp, mAudio, mFonts, PrepareDataFolder(options.dataFolder),
-                AssetFolders(options.extraAssets), options.seed.value_or(std::random_device()())} {}
+      mPlatform{mClock,
+                mDevice,
+                mHttp,
+                mAudio,
+                mFonts,
+                PrepareDataFolder(options.dataFolder),
+                AssetFolders(options.extraAssets),
+                options.seed.value_or(std::random_device()())} {}
 
 void Desktop::Play(World& world) {
     if (const auto icon = Resources::Locate(WindowIcon)) mWindow.SetIcon(Bitmap::Load(*icon));
@@ -50,6 +56,7 @@ void Desktop::Play(World& world) {
             mWindow.Present();
             mRenderer.ReadAhead();
         }
-        std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Now(), events.IsHidden() ? HiddenFrameRate : Time::TargetFrameRate()));
+        std::this_thread::sleep_until(
+            pacer.NextFrame(FramePacer::Now(), events.IsHidden() ? HiddenFrameRate : Time::TargetFrameRate()));
     }
 }

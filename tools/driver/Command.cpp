@@ -37,7 +37,8 @@ double Call::Number(size_t index) const {
     const std::string_view word = arguments.at(index);
     double number = 0;
     const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number)) throw CommandError(fmt::format("{} is not a number", word));
+    if (error != std::errc() || end != word.end() || !std::isfinite(number))
+        throw CommandError(fmt::format("{} is not a number", word));
     return number;
 }
 

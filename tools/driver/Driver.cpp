@@ -39,7 +39,8 @@ private:
 };
 
 struct Screen {
-    Screen(glm::ivec2 size, Fonts& fonts) : window("", size, GlWindow::Mode::Offscreen), renderer(window.Device(), fonts) {}
+    Screen(glm::ivec2 size, Fonts& fonts)
+        : window("", size, GlWindow::Mode::Offscreen), renderer(window.Device(), fonts) {}
 
     GlWindow window;
     Renderer renderer;
@@ -63,7 +64,8 @@ Driver::Driver(const DriverOptions& options) {
     clock.now = options.time;
     mHost = std::make_unique<Host>(device, assets);
     mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
-                                              PrepareDataFolder(options.dataFolder), assets, options.seed.value_or(DefaultSeed)});
+                                              PrepareDataFolder(options.dataFolder), assets,
+                                              options.seed.value_or(DefaultSeed)});
     mWorld->SetScreenSize(options.size);
     mWorld->LoadScene(options.scene.empty() ? "Scenes/Main" : options.scene);
 }

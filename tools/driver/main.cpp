@@ -36,10 +36,12 @@ bool Drive(const DriverOptions& options) {
 
 int main(int argc, char** argv) {
     DriverOptions options;
-    CommandLine commandLine("inkfist-drive",
-                            "Runs the game on a hand-cranked clock, with no window and no sound. It reads a command a line from\n"
-                            "standard input and answers each with a line of JSON. --data-dir is required.\n" + Commands::Help(),
-                            options);
+    CommandLine commandLine(
+        "inkfist-drive",
+        "Runs the game on a hand-cranked clock, with no window and no sound. It reads a command a line from\n"
+        "standard input and answers each with a line of JSON. --data-dir is required.\n" +
+            Commands::Help(),
+        options);
     commandLine.Add("--time", "UTC", "the wall clock at the start (2030-01-01T12:00:00Z)",
                     [&options](const std::string& value) { options.time = ReadTime(value); });
     if (const std::optional<int> exitCode = commandLine.Read(argc, argv)) return *exitCode;

@@ -69,7 +69,9 @@ Bitmap Bitmap::FromStraightAlpha(const std::uint8_t* rgba, int width, int height
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::ptrdiff_t{y} * bytesPerRow;
         for (int x = 0; x < width; ++x, row += sizeof(Pixel)) {
-            const auto scaled = [&](int c) { return static_cast<std::uint8_t>((row[c] * row[3] + Opaque / 2) / Opaque); };
+            const auto scaled = [&](int c) {
+                return static_cast<std::uint8_t>((row[c] * row[3] + Opaque / 2) / Opaque);
+            };
             bitmap.At(x, y) = {scaled(0), scaled(1), scaled(2), row[3]};
         }
     }

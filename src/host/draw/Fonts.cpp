@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <climits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Math.h"
 
@@ -46,7 +48,8 @@ Box InkedBox(const Bitmap& bitmap) {
 Bitmap Cropped(const Bitmap& bitmap, const Box& box, int margin) {
     const glm::ivec2 size = box.max - box.min + 1;
     Bitmap cropped(size.x + 2 * margin, size.y + 2 * margin);
-    for (int y = 0; y < size.y; ++y) std::copy_n(&bitmap.At(box.min.x, box.min.y + y), size.x, &cropped.At(margin, margin + y));
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&bitmap.At(box.min.x, box.min.y + y), size.x, &cropped.At(margin, margin + y));
     return cropped;
 }
 
@@ -72,7 +75,8 @@ Bitmap Thickened(const Bitmap& ink, float radius, int reach) {
             for (int dy = -reach; dy <= reach; ++dy) {
                 Pixel* pixel = &thick.At(x - reach, y + dy);
                 for (int dx = -reach; dx <= reach; ++dx, ++pixel)
-                    if (const int value = *stamp++ + coverage; value > (*pixel)[3]) pixel->fill(std::min<int>(value, Solid));
+                    if (const int value = *stamp++ + coverage; value > (*pixel)[3])
+                        pixel->fill(std::min<int>(value, Solid));
             }
         }
     }
@@ -123,12 +127,14 @@ InkedRun Fonts::Ink(Typeface typeface, const std::string& text, float pixelSize,
     if (std::exchange(face.inkingSize, size) != size)
         TTF_SetFontSizeDPI(face.inking.get(), size, PointsPerInch / SizeSteps, PointsPerInch / SizeSteps);
 
-    const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(face.inking.get(), text.c_str(), {Solid, Solid, Solid, Solid}));
+    const Bitmap line =
+        Bitmap::FromSurface(TTF_RenderUTF8_Blended(face.inking.get(), text.c_str(), {Solid, Solid, Solid, Solid}));
     const Box box = InkedBox(line);
     if (box.max.x < 0) return {};
 
     const int reach = int(std::ceil(outlinePixels)) + 1;
-    InkedRun run{Cropped(line, box, reach), {}, box.min.x - reach, TTF_FontAscent(face.inking.get()) - box.min.y + reach};
+    InkedRun run{
+        Cropped(line, box, reach), {}, box.min.x - reach, TTF_FontAscent(face.inking.get()) - box.min.y + reach};
     if (outlinePixels > 0) run.outline = Thickened(run.fill, outlinePixels, reach);
     return run;
 }

@@ -119,11 +119,12 @@ void GlDevice::Draw(const BatchedFrame& frame) {
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClearColor(frame.background.x, frame.background.y, frame.background.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(Vertex)), frame.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertices.size() * sizeof(Vertex)), frame.vertices.data(),
+                 GL_STREAM_DRAW);
     const BatchedFrame::State* previous = nullptr;
     for (const BatchedFrame::Call& call : frame.calls) {
         Apply(call.state, previous);

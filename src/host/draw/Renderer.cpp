@@ -32,7 +32,8 @@ glm::ivec4 ScissorOf(const Bounds& clip) {
 // Which of a picture's halvings suits this triangle, judged along the screen axis on which it shrinks most.
 size_t LevelFor(const Corners& corners, Vec2 raster, size_t levels) {
     const Vec2 edgeA = corners[1]->position - corners[0]->position, edgeB = corners[2]->position - corners[0]->position;
-    const Vec2 texelsA = (corners[1]->uv - corners[0]->uv) * raster, texelsB = (corners[2]->uv - corners[0]->uv) * raster;
+    const Vec2 texelsA = (corners[1]->uv - corners[0]->uv) * raster,
+               texelsB = (corners[2]->uv - corners[0]->uv) * raster;
     const Vec2 alongX = texelsA * edgeB.y - texelsB * edgeA.y, alongY = texelsB * edgeA.x - texelsA * edgeB.x;
     const float texelsSquared = std::max(Dot(alongX, alongX), Dot(alongY, alongY));
 
@@ -59,7 +60,9 @@ Affine SnappedToPixels(const Affine& toPixels) {
 }
 
 Pixel Premultiplied(Color color, bool additive) {
-    const auto byte = [alpha = Clamp01(color.a)](float channel) { return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha = Clamp01(color.a)](float channel) {
+        return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
@@ -94,7 +97,8 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
-    const std::span<const TextureRegion> levels = command.sprite ? mPictures.Levels(command.sprite) : std::span(&mWhite, 1);
+    const std::span<const TextureRegion> levels =
+        command.sprite ? mPictures.Levels(command.sprite) : std::span(&mWhite, 1);
     if (levels.empty()) return;
 
     const glm::ivec4 scissor = ScissorOf(command.clip);
@@ -102,7 +106,8 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
     const std::span indices = std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Corners corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
-        const TextureRegion& region = levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
+        const TextureRegion& region =
+            levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
         Extend({region.texture, corners[0]->grey > 0, scissor}, corners.size());
         for (const DrawList::Vertex* corner : corners)
             mFrame.vertices.push_back({corner->position, region.Map(corner->uv), std::to_array(corner->color)});
@@ -127,8 +132,10 @@ void Renderer::AddText(const DrawList::PlacedText& text, glm::ivec4 scissor) {
 
 // Its layers are the outline, if there is one, and the fill.
 const TexturePool::Entry& Renderer::InkedText(const TextRun& run, float pixelSize) {
-    const int outlineSteps = RoundToInt(std::clamp(run.outlineWidth / run.size, 0.0f, 1.0f) * pixelSize * Fonts::SizeSteps);
-    const std::string key = fmt::format("{} {} {} {}", int(run.face), int(pixelSize * Fonts::SizeSteps), outlineSteps, run.text);
+    const int outlineSteps =
+        RoundToInt(std::clamp(run.outlineWidth / run.size, 0.0f, 1.0f) * pixelSize * Fonts::SizeSteps);
+    const std::string key =
+        fmt::format("{} {} {} {}", int(run.face), int(pixelSize * Fonts::SizeSteps), outlineSteps, run.text);
     if (const TexturePool::Entry* kept = mTexts.Find(key)) return *kept;
 
     InkedRun inked = mFonts.Ink(run.face, run.text, pixelSize, float(outlineSteps) / Fonts::SizeSteps);
@@ -144,6 +151,7 @@ const TexturePool::Entry& Renderer::InkedText(const TextRun& run, float pixelSiz
 }
 
 void Renderer::Extend(const BatchedFrame::State& state, int vertexCount) {
-    if (mFrame.calls.empty() || mFrame.calls.back().state != state) mFrame.calls.push_back({state, int(mFrame.vertices.size())});
+    if (mFrame.calls.empty() || mFrame.calls.back().state != state)
+        mFrame.calls.push_back({state, int(mFrame.vertices.size())});
     mFrame.calls.back().vertexCount += vertexCount;
 }

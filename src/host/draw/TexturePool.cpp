@@ -11,7 +11,10 @@ glm::ivec2 SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height(
 }  // namespace
 
 TexturePool::TexturePool(GraphicsDevice& device, AtlasShare atlas, size_t ownBudget)
-    : mDevice(device), mAtlas(atlas), mPacker({0, atlas.top}, {atlas.side, atlas.bottom - atlas.top}), mOwnBudget(ownBudget) {}
+    : mDevice(device),
+      mAtlas(atlas),
+      mPacker({0, atlas.top}, {atlas.side, atlas.bottom - atlas.top}),
+      mOwnBudget(ownBudget) {}
 
 TexturePool::~TexturePool() {
     for (const auto& [key, kept] : mKept) DeleteOwnTextures(kept);

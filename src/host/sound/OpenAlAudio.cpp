@@ -15,8 +15,13 @@ namespace {
 constexpr size_t ChannelCount = 48;
 constexpr float LowestPitch = 0.01f;
 
-constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, OpenAlAudio::LoopbackRate, 0};
+constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_MONO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     OpenAlAudio::LoopbackRate,
+                                     0};
 
 // 0 when the file cannot be read.
 ALuint LoadBuffer(const std::string& file) {
@@ -113,7 +118,9 @@ void OpenAlAudio::SetSuspended(bool suspended) {
         if (channel.voice) PlayOrPause(channel);
 }
 
-void OpenAlAudio::Render(std::span<float> samples) { alcRenderSamplesSOFT(mDevice, samples.data(), ALCsizei(samples.size())); }
+void OpenAlAudio::Render(std::span<float> samples) {
+    alcRenderSamplesSOFT(mDevice, samples.data(), ALCsizei(samples.size()));
+}
 
 unsigned OpenAlAudio::BufferFor(const std::string& file) {
     if (!mContext) return 0;

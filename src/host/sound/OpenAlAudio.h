@@ -1,15 +1,14 @@
 // The sound mixer, on OpenAL. A machine with no sound device gets silence; a file that cannot be read is logged once.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/platform/AudioOut.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 class OpenAlAudio final : public AudioOut {
 public:

@@ -33,10 +33,14 @@ glm::ivec2 ReadSize(std::string_view text) {
 
 CommandLine::CommandLine(std::string program, std::string summary, RunOptions& options)
     : mProgram(std::move(program)), mSummary(std::move(summary)) {
-    Add("--data-dir", "DIR", "keep the saved game and the settings there", [&](const std::string& value) { options.dataFolder = value; });
-    Add("--size", "WxH", "the size of the screen (1280x720)", [&](const std::string& value) { options.size = ReadSize(value); });
-    Add("--seed", "N", "the seed of all chance", [&](const std::string& value) { options.seed = ReadNumber<uint64_t>(value); });
-    Add("--scene", "PATH", "run this template in place of the game", [&](const std::string& value) { options.scene = value; });
+    Add("--data-dir", "DIR", "keep the saved game and the settings there",
+        [&](const std::string& value) { options.dataFolder = value; });
+    Add("--size", "WxH", "the size of the screen (1280x720)",
+        [&](const std::string& value) { options.size = ReadSize(value); });
+    Add("--seed", "N", "the seed of all chance",
+        [&](const std::string& value) { options.seed = ReadNumber<uint64_t>(value); });
+    Add("--scene", "PATH", "run this template in place of the game",
+        [&](const std::string& value) { options.scene = value; });
     Add("--assets", "DIR", "look for content there first; may be repeated",
         [&](const std::string& value) { options.extraAssets.emplace_back(value); });
 }
@@ -72,7 +76,9 @@ int CommandLine::Refuse(const std::string& problem) const {
 
 std::string CommandLine::Usage() const {
     std::string usage = fmt::format("Usage: {} [OPTION]...\n{}\n\n", mProgram, mSummary);
-    const auto addLine = [&usage](const std::string& form, const std::string& help) { usage += fmt::format("  {:<16} {}\n", form, help); };
+    const auto addLine = [&usage](const std::string& form, const std::string& help) {
+        usage += fmt::format("  {:<16} {}\n", form, help);
+    };
     for (const Option& option : mOptions) addLine(option.name + " " + option.valueName, option.help);
     addLine("--help", "show this text");
     return usage;

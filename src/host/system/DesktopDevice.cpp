@@ -25,15 +25,20 @@ std::string Identifier(const std::string& hostName) {
     constexpr uint64_t FnvBasis = 0xcbf29ce484222325, FnvPrime = 0x100000001b3;
     const std::string machine = FirstLine("/etc/machine-id");
     uint64_t hash = FnvBasis;
-    for (const char letter : "inkfist " + (machine.empty() ? hostName : machine)) hash = (hash ^ uint8_t(letter)) * FnvPrime;
+    for (const char letter : "inkfist " + (machine.empty() ? hostName : machine))
+        hash = (hash ^ uint8_t(letter)) * FnvPrime;
     return fmt::format("{:016x}", hash);
 }
 
 DeviceInfo Describe(float dpi) {
     utsname system{};
     uname(&system);
-    DeviceInfo info{Identifier(system.nodename), FirstLine("/sys/class/dmi/id/product_name"),
-                    fmt::format("{} {}", system.sysname, system.release), "en", "", dpi};
+    DeviceInfo info{Identifier(system.nodename),
+                    FirstLine("/sys/class/dmi/id/product_name"),
+                    fmt::format("{} {}", system.sysname, system.release),
+                    "en",
+                    "",
+                    dpi};
     if (info.model.empty()) info.model = system.machine;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales->language && SDL_strlen(locales->language) > 1) info.language = locales->language;
@@ -50,11 +55,14 @@ bool LeadsOutside(const ifaddrs& interface) {
     return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(interface.ifa_addr)->sin6_addr);
 }
 
-bool IsMobile(std::string_view interfaceName) { return interfaceName.starts_with("ww") || interfaceName.starts_with("rmnet"); }
+bool IsMobile(std::string_view interfaceName) {
+    return interfaceName.starts_with("ww") || interfaceName.starts_with("rmnet");
+}
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(float dpi) : mInfo(Describe(dpi)), mHasJoysticks(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
+DesktopDevice::DesktopDevice(float dpi)
+    : mInfo(Describe(dpi)), mHasJoysticks(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
 
 DesktopDevice::~DesktopDevice() {
     if (mHasJoysticks) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -65,7 +73,8 @@ Reachability DesktopDevice::Network() const {
     if (getifaddrs(&interfaces) != 0) return Reachability::NotReachable;
     Reachability best = Reachability::NotReachable;
     for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next)
-        if (LeadsOutside(*interface)) best = std::max(best, IsMobile(interface->ifa_name) ? Reachability::Mobile : Reachability::LocalArea);
+        if (LeadsOutside(*interface))
+            best = std::max(best, IsMobile(interface->ifa_name) ? Reachability::Mobile : Reachability::LocalArea);
     freeifaddrs(interfaces);
     return best;
 }

@@ -11,7 +11,9 @@ namespace {
 constexpr glm::ivec2 SmallestSize{480, 270};
 constexpr float UsualDpi = 96.0f;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 // With no display to connect to, SDL falls back on a driver that shows nothing and reports success.
 bool FellBackOnNoDisplay() {
@@ -84,10 +86,10 @@ float GlWindow::Dpi() const {
     return known && dpi > 0 ? dpi : UsualDpi;
 }
 
-
 void GlWindow::SetIcon(Bitmap icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 8 * sizeof(Pixel),
-                                                              icon.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 8 * sizeof(Pixel),
+                                           icon.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(mWindow.get(), surface);
     SDL_FreeSurface(surface);
 }
