@@ -58,6 +58,30 @@ void DrawList::Mesh(const Sprite& sprite, const Affine& toWorld, std::span<const
     }
 }
 
+void DrawList::SoftPolygon(const Affine& toWorld, std::span<const SoftCorner> corners,
+                           std::span<const uint16_t> triangles, const Paint& paint) {
+    constexpr uint32_t IndicesPerSide = 6;
+    const Color color = paint.color * state.tint;
+    if (color.a <= 0 || triangles.empty() || state.clip.IsEmpty()) return;
+
+    AddTriangles({}, triangles);
+    const auto count = uint32_t(corners.size());
+    const auto solid = uint32_t(mVertices.size()), clear = solid + count;
+    mCommands.back().indexCount += count * IndicesPerSide;
+    mVertices.resize(clear, Painted(color, paint));
+    mVertices.resize(clear + count, Painted(Colors::Clear, paint));
+    mIndices.resize(mIndices.size() + count * IndicesPerSide);
+
+    const Affine toPixels = state.view * toWorld;
+    auto index = mIndices.end() - count * IndicesPerSide;
+    for (uint32_t i = 0, last = count - 1; i < count; last = i++) {
+        mVertices[solid + i].position = toPixels.Point(corners[i].solid);
+        mVertices[clear + i].position = toPixels.Point(corners[i].clear);
+        for (const uint32_t vertex : {solid + last, clear + last, clear + i, solid + last, clear + i, solid + i})
+            *index++ = vertex;
+    }
+}
+
 void DrawList::Text(TextRun run, const Affine& toWorld, const Paint& paint) {
     const Color color = paint.color * state.tint;
     if (color.a <= 0 || run.text.empty() || state.clip.IsEmpty()) return;

@@ -42,6 +42,11 @@ public:
         float grey;
     };
 
+    // Where a polygon's colour is still whole, and where it has faded out.
+    struct SoftCorner {
+        Vec2 solid, clear;
+    };
+
     struct PlacedText {
         TextRun run;
         // From the run's space, whose origin is the left end of the baseline, to pixels.
@@ -88,6 +93,9 @@ public:
               const Bounds& uv = WholePicture);
     void Mesh(const Sprite& sprite, const Affine& toWorld, std::span<const MeshVertex> vertices,
               std::span<const uint16_t> triangles, const Paint& paint);
+    // A plain polygon with a soft edge. The triangles index the corners, and fill it.
+    void SoftPolygon(const Affine& toWorld, std::span<const SoftCorner> corners, std::span<const uint16_t> triangles,
+                     const Paint& paint);
     void Text(TextRun run, const Affine& toWorld, const Paint& paint);
 
     Vec2 ScreenSize() const { return mScreenSize; }
