@@ -1,9 +1,10 @@
 find_package(GTest REQUIRED)
+pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib)
 
 inkfist_sources(test_sources tests)
 add_executable(inkfist-tests ${test_sources})
 target_include_directories(inkfist-tests PRIVATE tests tools)
-inkfist_program(inkfist-tests driver GTest::gmock GTest::gtest_main)
+inkfist_program(inkfist-tests driver GTest::gmock GTest::gtest_main PkgConfig::TestLibraries)
 target_precompile_headers(inkfist-tests PRIVATE
     <filesystem> <coroutine> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <gmock/gmock.h>)
 # Test bodies are long and run once: optimising them costs more than it saves.
@@ -15,3 +16,5 @@ set_source_files_properties(tests/support/Folders.cpp PROPERTIES SKIP_PRECOMPILE
 enable_testing()
 include(GoogleTest)
 gtest_discover_tests(inkfist-tests DISCOVERY_MODE PRE_TEST)
+
+add_test(NAME PictureBuild COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/tools/pictures_test.py)

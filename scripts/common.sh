@@ -26,6 +26,6 @@ build() (
     shift
     install_packages
     cd "$root"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
 )

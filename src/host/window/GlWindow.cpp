@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps memory in its drivers' globals, which LeakSanitizer takes for leaks once they are unloaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 constexpr glm::ivec2 SmallestSize{480, 270};

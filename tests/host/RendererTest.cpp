@@ -1,0 +1,191 @@
+#include "host/draw/Renderer.h"
+
+#include <set>
+
+#include "host/draw/Fonts.h"
+#include "host/window/GlWindow.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr glm::ivec2 ScreenSize{256, 720};
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255}, White{255, 255, 255, 255};
+constexpr Bounds Square{Vec2{0, 0}, Vec2{100, 100}};
+
+MATCHER_P(IsAbout, color, "") {
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(arg[channel] - color[channel]) > 3) return false;
+    return true;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { NewFrame(); }
+
+    void NewFrame() {
+        list.Reset(ScreenSize);
+        list.background = Colors::Black;
+    }
+
+    Sprite Saved(const Bitmap& bitmap, bool repeats = false) {
+        const std::filesystem::path file = data.Path() / fmt::format("{}.png", ++mSaved);
+        bitmap.SaveOpaquePng(file);
+        return Sprite(std::make_shared<Picture>(
+            Picture{.file = file, .raster = {bitmap.Width(), bitmap.Height()}, .repeats = repeats}));
+    }
+
+    Fonts fonts{ShippedAssetFolders()};
+    DrawList list;
+
+private:
+    int mSaved = 0;
+};
+
+// Through real GL, with no display.
+class RendererTest : public DrawingTest {
+protected:
+    void Draw() {
+        renderer.Draw(list);
+        mPixels = window.Device().ReadPixels();
+    }
+    Pixel At(int x, int y) const { return mPixels.At(x, ScreenSize.y - 1 - y); }
+
+    Bounds Covered(Pixel color) const {
+        Bounds covered{Vec2(ScreenSize), {}};
+        for (int y = 0; y < ScreenSize.y; ++y)
+            for (int x = 0; x < ScreenSize.x; ++x)
+                if (At(x, y) == color)
+                    covered = {glm::min(covered.min, Vec2(x, y)), glm::max(covered.max, Vec2(x + 1, y + 1))};
+        return covered;
+    }
+
+    static Bitmap RedOverGreen() {
+        Bitmap bitmap(64, 64, Green);
+        std::fill_n(bitmap.Data(), 64 * 32, Red);
+        return bitmap;
+    }
+
+    GlWindow window{"", ScreenSize, GlWindow::Mode::Offscreen};
+    Renderer renderer{window.Device(), fonts};
+
+private:
+    Bitmap mPixels;
+};
+
+TEST_F(RendererTest, BlendsAddsAndDrawsTextInOneCall) {
+    const Sprite green = Saved(Bitmap(8, 8, Green));
+    list.Quad({}, {}, {{0, 0}, {200, 100}}, {.color = {1, 0, 0}});
+    list.Quad(green, {}, Square, {.color = Colors::White.WithAlpha(0.5f)});
+    list.Quad(green, Affine::From({100, 0}), Square, {.additive = true});
+    list.Text({.text = "Ink", .outlineWidth = 2}, Affine::From({0, 200}), {});
+    Draw();
+    EXPECT_THAT(At(50, 50), IsAbout(Pixel{127, 128, 0}));
+    EXPECT_THAT(At(150, 50), IsAbout(Pixel{255, 255, 0}));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, PicturesAreUprightRepeatAndKeepClearOfTheirNeighbours) {
+    list.Quad(Saved(Bitmap(64, 64, White)), Affine::From({0, 600}), Square, {});
+    list.Quad(Saved(RedOverGreen()), {}, Square, {});
+    list.Quad(Saved(RedOverGreen(), true), Affine::From({100, 0}), Square, {}, {{0, 0}, {1, 2}});
+    Draw();
+    EXPECT_EQ(At(0, 99), Red);
+    EXPECT_EQ(At(0, 0), Green);
+    EXPECT_THAT((std::array{At(150, 12), At(150, 37), At(150, 62), At(150, 87)}),
+                testing::ElementsAre(Green, Red, Green, Red));
+}
+
+TEST_F(RendererTest, ClipsAndGreysOut) {
+    list.Quad({}, Affine::From({0, 200}), Square, {.color = {1, 0, 0}, .grey = true});
+    list.state.clip = {{10, 20}, {30, 50}};
+    list.Quad({}, {}, Square, {.color = {1, 0, 0}});
+    Draw();
+    EXPECT_EQ(Covered(Red), list.state.clip);
+    EXPECT_THAT(At(50, 250), IsAbout(Pixel{76, 76, 76}));
+}
+
+TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {
+    Bitmap stripes(256, 256, Black);
+    for (int y = 0; y < 256; y += 2) std::fill_n(&stripes.At(0, y), 256, White);
+    list.Quad(Saved(stripes), {}, {{0, 0}, {23, 23}}, {});
+    Draw();
+    for (int y = 0; y < 23; ++y) EXPECT_THAT(At(10, y), IsAbout(Pixel{128, 128, 128}));
+}
+
+TEST_F(RendererTest, TextStandsOnItsBaselineAsWideAsMeasuredAtAnyScale) {
+    for (const Typeface face : {Typeface::Body, Typeface::Title}) {
+        for (const float scale : {1.0f, 1.7f}) {
+            const float size = 30 * scale;
+            NewFrame();
+            list.Text({"HEATH", face, 30, 3, {1, 0, 0}}, Affine::From({20, 100}, 0, Vec2(scale)), {});
+            Draw();
+            const Bounds ink = Covered(White), outline = Covered(Red);
+            EXPECT_NEAR(ink.min.y, 100, size * 0.07f);
+            EXPECT_NEAR(ink.max.y, 100 + fonts.Metrics(face).capHeight * size, size * 0.07f);
+            EXPECT_NEAR(ink.Center().x, 20 + fonts.Width(face, "HEATH") * size / 2, 2);
+            EXPECT_NEAR(outline.Size().y, ink.Size().y + 6 * scale, 2);
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureThatTheGameFillsFollowsItsRevision) {
+    const auto picture = std::make_shared<Picture>(Picture{.pixels = {255, 0, 0, 255}});
+    list.Quad(Sprite(picture), {}, Square, {});
+    Draw();
+    EXPECT_EQ(At(50, 50), Red);
+    picture->pixels = {0, 255, 0, 255};
+    ++picture->revision;
+    Draw();
+    EXPECT_EQ(At(50, 50), Green);
+}
+
+struct CountingDevice : GraphicsDevice {
+    TextureId CreateTexture(glm::ivec2 size, bool repeats) override {
+        return *live.insert(GraphicsDevice::CreateTexture(size, repeats)).first;
+    }
+    void WriteTexture(TextureId, glm::ivec2, const Bitmap&) override { ++writes; }
+    void DeleteTexture(TextureId texture) override { EXPECT_EQ(live.erase(texture), 1u); }
+
+    std::set<TextureId> live;
+    int writes = 0;
+};
+
+TEST_F(DrawingTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
+    CountingDevice gpu;
+    Renderer renderer(gpu, fonts);
+    data.Write("Bad.png", "not a picture");
+    list.Quad(Sprite(std::make_shared<Picture>(Picture{.file = data.Path() / "Bad.png"})), {}, Square, {});
+    renderer.Draw(list);
+    renderer.Draw(list);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Bad.png")));
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+}
+
+TEST_F(DrawingTest, APictureIsUploadedBeforeItIsFirstDrawn) {
+    CountingDevice gpu;
+    Renderer renderer(gpu, fonts);
+    list.Quad(Sprite::Load("Art/Icons/Gold"), {}, Square, {});
+    renderer.ReadAhead();
+    gpu.writes = 0;
+    renderer.Draw(list);
+    EXPECT_EQ(gpu.writes, 0);
+}
+
+TEST(TexturePool, EndlessNewcomersNeitherGrowItNorKeepOutWhatStaysInUse) {
+    constexpr int Frames = 3000;
+    const std::vector<Bitmap> small{Bitmap(14, 14)};
+    for (const auto housing : {TexturePool::Housing::Atlas, TexturePool::Housing::Own}) {
+        CountingDevice gpu;
+        TexturePool pool(gpu, {gpu.CreateTexture({}, false), 512, 0, 256}, 0);
+        int misses = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            pool.BeginFrame();
+            if (!pool.Find("steady")) pool.Add("steady", small, housing), ++misses;
+            pool.Add(std::to_string(frame), small, housing);
+            ASSERT_LT(gpu.live.size(), housing == TexturePool::Housing::Atlas ? 3u : 100u);
+        }
+        EXPECT_LT(misses, 10);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+"""The picture build, run as the build runs it."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).parents[2] / "tools/assets/pictures.py"
+
+
+def svg(attributes='width="10" height="20"', body=""):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>{body}</svg>'
+
+
+class PictureBuild(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.root = Path(folder.name)
+        self.art, self.out = self.root / "assets/Art", self.root / "out"
+        self.art.mkdir(parents=True)
+
+    def build(self, **files):
+        for name, text in files.items():
+            (self.art / f"{name}.svg").write_text(text)
+        command = [sys.executable, TOOL, "--out", self.out, self.art.parent]
+        environment = {**os.environ, "INKFIST_CACHE": str(self.root / "cache")}
+        return subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
+
+    def index(self):
+        return json.loads((self.out / "pictures.json").read_text())
+
+    def test_the_index_holds_what_the_root_element_says(self):
+        self.build(Bar=svg('width="10" height="20" data-raster="0.5" data-border="1 2 3 4" data-repeat="1"'))
+        self.assertEqual(
+            self.index()["Art/Bar"],
+            {"size": [10, 20], "raster": [5, 10], "pivot": [0.5, 0.5], "border": [1, 2, 3, 4], "ppu": 1, "repeat": True},
+        )
+
+    def test_only_what_changed_or_links_to_a_change_is_redrawn(self):
+        def parts(color):
+            return svg(body=f'<rect id="a" width="9" height="9" fill="{color}"/>')
+
+        self.build(Parts=parts("red"), User=svg(body='<use href="Parts.svg#a"/>'), Other=svg(), Gone=svg())
+        user, other = self.out / "Art/User.png", self.out / "Art/Other.png"
+        red, written = user.read_bytes(), other.stat().st_mtime_ns
+        (self.art / "Gone.svg").unlink()
+        self.build(Parts=parts("blue"))
+        self.assertNotEqual(user.read_bytes(), red)
+        self.assertEqual(other.stat().st_mtime_ns, written)
+        self.assertNotIn("Art/Gone", self.index())
+        self.assertFalse((self.out / "Art/Gone.png").exists())
+
+    def test_a_broken_picture_is_named_with_its_fault(self):
+        for text, fault in [
+            ("<svg>\n<rect></svg>", "line 2"),
+            (svg('width="10"'), '"height"'),
+            (svg('width="1" height="1" data-pivot="top"'), "data-pivot"),
+            (svg('width="1" height="1" data-pivto="0 0"'), "data-pivto"),
+            (svg(body='<use href="Lost.svg#a"/>'), "Lost.svg"),
+        ]:
+            with self.subTest(fault):
+                result = self.build(Bad=text)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("Bad.svg", result.stderr)
+                self.assertIn(fault, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
