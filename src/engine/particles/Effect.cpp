@@ -32,7 +32,8 @@ void Effect::DrawSprite(DrawList& list, const Affine& frame, Color own) const {
     const Vec2 pivot = sprite ? sprite->pivot : Vec2(0.5f);
     const Bounds area{-pivot, Vec2(1) - pivot};
     list.Quad(sprite, frame, area, {color * own, additive, grey});
-    if (core > 0) list.Quad(sprite, frame, {area.min * core, area.max * core}, {Colors::White.WithAlpha(color.a * own.a)});
+    if (core > 0)
+        list.Quad(sprite, frame, {area.min * core, area.max * core}, {Colors::White.WithAlpha(color.a * own.a)});
 }
 
 void Effect::DrawStrip(DrawList& list, const Affine& frame, std::span<const StripPoint> points) const {

@@ -120,8 +120,10 @@ void ParticleSystem::Draw(DrawList& list) const {
         Vec2 extent = Vec2(1, aspect) * particle.size;
         extent.x += Length(particle.velocity) * stretch;
         Vec2 position = particle.position;
-        if (sway != 0) position.x += std::sin(particle.swayPhase + particle.age * SwayRadiansPerSecond) * sway * particle.unit;
+        if (sway != 0)
+            position.x += std::sin(particle.swayPhase + particle.age * SwayRadiansPerSecond) * sway * particle.unit;
         const float turn = stretch > 0 ? AngleOf(particle.velocity) : particle.rotation;
-        DrawSprite(list, space * Affine::From(position, turn, extent * scale.At(share)), particle.color * ColorAt(share));
+        DrawSprite(list, space * Affine::From(position, turn, extent * scale.At(share)),
+                   particle.color * ColorAt(share));
     }
 }

@@ -48,8 +48,8 @@ TEST_F(EffectsTest, AStreamFollowsItsOwnClock) {
         float timeScale;
         int expected;
     } cases[] = {
-        {R"("duration": 0)", 1, 40},     {R"("duration": 0.5)", 1, 20}, {R"("simulationSpeed": 2)", 1, 80},
-        {R"("prewarm": 2)", 1, 120},     {R"("duration": 0)", 0, 0},    {R"("unscaledTime": true)", 0, 40},
+        {R"("duration": 0)", 1, 40}, {R"("duration": 0.5)", 1, 20}, {R"("simulationSpeed": 2)", 1, 80},
+        {R"("prewarm": 2)", 1, 120}, {R"("duration": 0)", 0, 0},    {R"("unscaledTime": true)", 0, 40},
     };
     for (const auto& [fields, timeScale, expected] : cases) {
         Time::SetScale(timeScale);
@@ -61,7 +61,8 @@ TEST_F(EffectsTest, AStreamFollowsItsOwnClock) {
 
 TEST_F(EffectsTest, ParticlesAreScaledAndMirroredWithTheObjectAndStayBehindInWorldSpace) {
     for (const bool worldSpace : {false, true}) {
-        const auto object = Spawn(R"({"scale": 2, "ParticleSystem": {"burst": 1, "angle": 0, "speed": 10, "life": 9}})");
+        const auto object =
+            Spawn(R"({"scale": 2, "ParticleSystem": {"burst": 1, "angle": 0, "speed": 10, "life": 9}})");
         object->GetComponent<ParticleSystem>()->worldSpace = worldSpace;
         object->SetRight({-1, 0});
         Step(60);
@@ -81,7 +82,8 @@ TEST_F(EffectsTest, EffectsLeaveTheRulesRandomNumbersAlone) {
 
 TEST_F(EffectsTest, AFlareFollowsItsCurveAndEndsAsItIsTold) {
     const auto flare = [](std::string ending) {
-        return Spawn(R"({"Flare": {"size": 10, "life": 1, "scale": [[0, 0], [0.5, 1], [1, 3]], "ending": ")" + ending + "\"}}");
+        return Spawn(R"({"Flare": {"size": 10, "life": 1, "scale": [[0, 0], [0.5, 1], [1, 3]], "ending": ")" + ending +
+                     "\"}}");
     };
     const auto hiding = flare("Hide"), holding = flare("Hold"), looping = flare("Loop");
     Step(45);
