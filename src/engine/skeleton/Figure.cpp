@@ -6,8 +6,17 @@ namespace {
 
 // A streak shows where its bone was in these last seconds.
 constexpr float SmearSeconds = 0.085f;
-constexpr int SmearPoints = 14;
+constexpr int SmearPoints = 10;
 constexpr float SmearOpacity = 0.8f;
+
+// Cuts each corner off a path.
+std::vector<Vec2> Rounded(const std::vector<Vec2>& path) {
+    std::vector<Vec2> rounded{path.front()};
+    for (size_t i = 1; i < path.size(); ++i)
+        for (const float share : {0.25f, 0.75f}) rounded.push_back(Lerp(path[i - 1], path[i], share));
+    rounded.push_back(path.back());
+    return rounded;
+}
 
 template <class Swings>
 auto FindSwing(Swings& swings, const LoosePart& part) {
@@ -150,7 +159,7 @@ void Figure::DrawSmears(Brush& brush, const RigAnimation& asked, float time) con
             bones.Solve(*mRig, pose);
             path.push_back(bones[smear.bone].origin);
         }
-        const Contour streak = Contour::Ribbon(path, 2 * mRig->bones[smear.bone].smearRadius, Contour::Taper::Leaf);
+        const Contour streak = Contour::Ribbon(Rounded(Rounded(path)), 2 * mRig->bones[smear.bone].smearRadius, Contour::Taper::Leaf);
         const float fade = 1 - (time - to) / SmearSeconds;
         const Color color = mRig->smearColor == Rig::None ? Colors::White : mSkin->colors[mRig->smearColor];
         brush.Fill(streak.corners, streak.triangles, {}, {color.WithAlpha(SmearOpacity * fade)});

@@ -35,7 +35,7 @@ void PosedBones::Reach(const Rig& rig, const Limb& limb) {
     const float c = std::min(std::max(Length(toTarget), std::abs(a - b) + ShortestReach), a + b);
     const auto corner = [&](float adjacent, float opposite) {
         const float cosine = (adjacent * adjacent + c * c - opposite * opposite) / (2 * adjacent * c);
-        return limb.bend * Degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+        return limb.bend * mLocal[limb.target].bend * Degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
     };
 
     const float aim = AngleOf(toTarget);

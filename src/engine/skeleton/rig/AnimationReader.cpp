@@ -32,16 +32,17 @@ AnimationEvent ReadEvent(const Json& json, float time, const ReadContext& contex
     return event;
 }
 
-// Degrees, [x, y] or [x, y, degrees].
+// Degrees, [x, y], [x, y, degrees] or [x, y, degrees, bend].
 void ReadBonePose(const Json& json, const ReadContext& context, BonePose& bone) {
     if (json.IsNumber()) {
         bone.angle = json.AsFloat();
         return;
     }
     const auto n = ReadAs<std::vector<float>>(json, context);
-    if (n.size() != 2 && n.size() != 3) context.Fail("expected degrees, [x, y] or [x, y, degrees]");
+    if (n.size() < 2 || n.size() > 4) context.Fail("expected degrees, or two to four numbers");
     bone.position = {n[0], n[1]};
-    if (n.size() == 3) bone.angle = n[2];
+    if (n.size() > 2) bone.angle = n[2];
+    bone.bend = n.size() > 3 ? n[3] : 1;
 }
 
 class AnimationReader {

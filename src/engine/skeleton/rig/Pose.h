@@ -10,6 +10,8 @@ struct BonePose {
     // In degrees, and not wrapped: a somersault goes from 0 to 360.
     float angle = 0;
     Vec2 scale{1, 1};
+    // For a limb's target: -1 bends the limb the other way, as for a figure that faces the viewer.
+    float bend = 1;
 
     bool operator==(const BonePose&) const = default;
 };
