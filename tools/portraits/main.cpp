@@ -12,7 +12,7 @@ namespace {
 constexpr int BustPixels = 128;
 constexpr int FullPixels = 256;
 // In rig units. The bust is placed from the head's centre; whole figures share one scale and one floor line.
-const Bounds BustArea = Bounds::Around({0, 0.4f}, Vec2(18));
+const Bounds BustArea = Bounds::Around({0, 1}, Vec2(16.5f));
 const Bounds FullArea = Bounds::Around({2, 17}, Vec2(37));
 
 // An unchanged file keeps its date, and is not drawn again.

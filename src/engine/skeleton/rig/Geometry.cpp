@@ -14,6 +14,8 @@ using Numbers = std::vector<float>;
 constexpr std::string_view Kinds[] = {"circle", "ellipse", "ring", "line", "star", "cord", "horn", "leaf", "path"};
 constexpr int MostCurveSteps = 16;
 constexpr int FewestRibbonSteps = 7;
+// Longer sides of a path are cut up, so that they can bend when the shape sways.
+constexpr float LongestSide = 3;
 constexpr int FewestCircleSteps = 8, MostCircleSteps = 64;
 
 // Turns written shapes into points that stray no more than the tolerance from them.
@@ -142,7 +144,7 @@ private:
             if (degree == 0)
                 points = controls;
             else
-                Curve(points, controls, 1);
+                Curve(points, controls, std::min(int(Distance(points.back(), controls.back()) / LongestSide) + 1, FewestRibbonSteps));
         }
         if (!points.empty()) root = mPlacement.Point(points[0]);
         return points;
