@@ -159,7 +159,8 @@ void Figure::DrawSmears(Brush& brush, const RigAnimation& asked, float time) con
             bones.Solve(*mRig, pose);
             path.push_back(bones[smear.bone].origin);
         }
-        const Contour streak = Contour::Ribbon(Rounded(Rounded(path)), 2 * mRig->bones[smear.bone].smearRadius, Contour::Taper::Leaf);
+        const Contour streak =
+            Contour::Ribbon(Rounded(Rounded(path)), 2 * mRig->bones[smear.bone].smearRadius, Contour::Taper::Leaf);
         const float fade = 1 - (time - to) / SmearSeconds;
         const Color color = mRig->smearColor == Rig::None ? Colors::White : mSkin->colors[mRig->smearColor];
         brush.Fill(streak.corners, streak.triangles, {}, {color.WithAlpha(SmearOpacity * fade)});

@@ -68,8 +68,9 @@ TEST_F(FighterRigTest, EveryAnimationAndSkinDrawsSoundlyInOneCall) {
             list.Reset({100, 100});
             fighter->Draw(list);
             ASSERT_LE(list.Commands().size(), 1u) << name;
-            ASSERT_TRUE(std::ranges::all_of(list.Vertices(), [](const auto& vertex) { return std::isfinite(Length(vertex.position)); }))
-                << name;
+            ASSERT_TRUE(std::ranges::all_of(list.Vertices(), [](const auto& vertex) {
+                return std::isfinite(Length(vertex.position));
+            })) << name;
         }
     }
 }

@@ -143,7 +143,8 @@ TEST_F(SkeletonAnimationTest, ABrokenRigIsAnErrorThatNamesThePlace) {
     for (const auto& [text, problem] : cases) {
         assets.Write("Rig/Arm/More.json", text);
         const auto read = [this] { Rig::Read({assets.Path()}, "Rig/Arm"); };
-        EXPECT_THAT(read, testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("Rig/Arm/More.json"), HasSubstr(problem)))) << text;
+        EXPECT_THAT(read, testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("Rig/Arm/More.json"), HasSubstr(problem))))
+            << text;
     }
 }
 

@@ -54,7 +54,8 @@ TEST_F(SpineAnimatorTest, PassesOnEventsAndCompletions) {
 TEST_F(SpineAnimatorTest, ASequencePlaysInTurnAndStartsOverWhenEnabledAgain) {
     const Ref<CVSpineAutoAnim> sequence = arm->Obj().AddComponent<CVSpineAutoAnim>();
     sequence->AnimFlowData = {{"beat"}, {"reach", true, 2}, {"lift", true}, {"wave", true}};
-    for (const auto& [seconds, playing] : {std::pair{0.4f, "beat"}, {0.2f, "reach"}, {1.8f, "reach"}, {0.2f, "wave"}, {5, "wave"}}) {
+    for (const auto& [seconds, playing] :
+         {std::pair{0.4f, "beat"}, {0.2f, "reach"}, {1.8f, "reach"}, {0.2f, "wave"}, {5, "wave"}}) {
         Wait(seconds);
         EXPECT_EQ(arm->AnimationName(), playing);
     }

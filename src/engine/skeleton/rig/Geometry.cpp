@@ -144,7 +144,8 @@ private:
             if (degree == 0)
                 points = controls;
             else
-                Curve(points, controls, std::min(int(Distance(points.back(), controls.back()) / LongestSide) + 1, FewestRibbonSteps));
+                Curve(points, controls,
+                      std::min(int(Distance(points.back(), controls.back()) / LongestSide) + 1, FewestRibbonSteps));
         }
         if (!points.empty()) root = mPlacement.Point(points[0]);
         return points;
