@@ -8,7 +8,7 @@ REGISTER_COMPONENT(SkeletonGhost);
 namespace {
 constexpr float FaintestStrength = 0.05f;
 // Silhouettes overlap, and would burn to white at full strength.
-constexpr float Opacity = 0.5f;
+constexpr float Opacity = 0.28f;
 }  // namespace
 
 void SkeletonGhost::Fields(FieldList& fields) {

@@ -92,18 +92,29 @@ Contour Contour::Ribbon(std::vector<Vec2> path, float width, Taper taper) {
     // A ribbon that is wider than it is long would fold over.
     if (taper != Taper::Cord) width = std::min(width, reached.back() * 0.6f);
 
+    const bool isClosed = count > 2 && Distance(path.front(), path.back()) < SamePoint;
+    const auto headingAt = [&](size_t i) {
+        const bool isSeam = isClosed && (i == 0 || i == count - 1);
+        return Normalized(isSeam ? path[1] - path[count - 2]
+                                 : path[std::min(i + 1, count - 1)] - path[i > 0 ? i - 1 : 0]);
+    };
+
     // Out along the right side and back along the left.
     std::vector<Vec2> loop(2 * count);
     std::vector<uint16_t> triangles;
     for (size_t i = 0; i < count; ++i) {
-        const Vec2 heading = Normalized(path[std::min(i + 1, count - 1)] - path[i > 0 ? i - 1 : 0]);
         const float share = std::max(WidthShare(taper, reached[i] / reached.back()), NarrowestShare);
         const auto right = uint16_t(i), left = uint16_t(2 * count - 1 - i);
-        loop[right] = path[i] + RightOf(heading) * (width * share / 2);
+        loop[right] = path[i] + RightOf(headingAt(i)) * (width * share / 2);
         loop[left] = 2.0f * path[i] - loop[right];
         if (i > 0)
             triangles.insert(triangles.end(),
                              {uint16_t(right - 1), right, left, uint16_t(right - 1), left, uint16_t(left + 1)});
     }
-    return {CornersOf(loop), std::move(triangles)};
+    std::vector<Corner> corners = CornersOf(loop);
+    if (isClosed) {
+        corners.front().normal = corners[count - 1].normal = RightOf(headingAt(0));
+        corners.back().normal = corners[count].normal = -RightOf(headingAt(0));
+    }
+    return {std::move(corners), std::move(triangles)};
 }

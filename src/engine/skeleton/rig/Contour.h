@@ -27,7 +27,7 @@ struct Contour {
 
     // The loop must not cross itself. Fewer than three distinct points give an empty outline.
     static Contour Polygon(std::vector<Vec2> loop);
-    // A band along a path, which may cross itself.
+    // A band along a path, which may cross itself. One that ends where it began closes without a seam.
     static Contour Ribbon(std::vector<Vec2> path, float width, Taper taper);
 
     std::vector<Corner> corners;

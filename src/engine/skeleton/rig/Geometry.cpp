@@ -103,10 +103,9 @@ private:
         return points;
     }
 
-    // x, y, the two radii, width, degrees. The ends overlap to hide the seam.
+    // x, y, the two radii, width, degrees.
     Contour Ring(const Numbers& n) const {
-        constexpr float Sweep = 366;
-        return Band(Arc(Affine::From({n[0], n[1]}, n[5], {n[2], n[3]}), 90, Sweep), n[4], Contour::Taper::Cord);
+        return Band(Arc(Affine::From({n[0], n[1]}, n[5], {n[2], n[3]}), 0, 360), n[4], Contour::Taper::Cord);
     }
 
     // The two to four points of a Bezier curve, then the width.
