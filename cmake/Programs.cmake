@@ -8,7 +8,7 @@ add_library(host STATIC ${host_sources})
 target_include_directories(host PUBLIC src)
 target_link_libraries(host PRIVATE fmt::fmt PkgConfig::HostLibraries)
 # It works pixel by pixel, which is too slow to play or test with unless it is optimised.
-target_compile_options(host PRIVATE -O2)
+target_compile_options(host PRIVATE -O3)
 set_source_files_properties(src/host/system/StandardFolders.cpp PROPERTIES COMPILE_DEFINITIONS
     "INKFIST_ASSETS=\"${INKFIST_ASSETS}\";INKFIST_BUILT_ASSETS=\"${INKFIST_BUILT_ASSETS}\"")
 

@@ -62,23 +62,29 @@ bool IsOnEdge(const Bitmap& ink, int x, int y) {
 // The ink must keep `reach` pixels clear of the bitmap's sides.
 Bitmap Thickened(const Bitmap& ink, float radius, int reach) {
     // A pixel's coverage tells how far into it the edge lies, and is added to the disc's.
-    std::vector<int> disc;
+    std::vector<int16_t> disc;
     for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) disc.push_back(int((radius - Length(Vec2(dx, dy))) * Solid));
+        for (int dx = -reach; dx <= reach; ++dx)
+            disc.push_back(int16_t(std::clamp(radius - Length(Vec2(dx, dy)), -1.0f, 1.0f) * Solid));
 
-    Bitmap thick = ink;
+    const int width = ink.Width(), side = 2 * reach + 1;
+    std::vector<int16_t> stamped(size_t(width) * ink.Height());
     for (int y = reach; y < ink.Height() - reach; ++y) {
-        for (int x = reach; x < ink.Width() - reach; ++x) {
+        for (int x = reach; x < width - reach; ++x) {
             if (!IsOnEdge(ink, x, y)) continue;
-            const int coverage = ink.At(x, y)[3];
-            const int* stamp = disc.data();
-            for (int dy = -reach; dy <= reach; ++dy) {
-                Pixel* pixel = &thick.At(x - reach, y + dy);
-                for (int dx = -reach; dx <= reach; ++dx, ++pixel)
-                    if (const int value = *stamp++ + coverage; value > (*pixel)[3])
-                        pixel->fill(std::min<int>(value, Solid));
+            const int16_t coverage = ink.At(x, y)[3];
+            const int16_t* from = disc.data();
+            for (int row = y - reach; row <= y + reach; ++row, from += side) {
+                int16_t* to = &stamped[size_t(row) * width + x - reach];
+                for (int i = 0; i < side; ++i) to[i] = std::max(to[i], int16_t(from[i] + coverage));
             }
         }
+    }
+
+    Bitmap thick = ink;
+    for (size_t i = 0; i < stamped.size(); ++i) {
+        const auto alpha = uint8_t(std::clamp<int>(stamped[i], thick.Data()[i][3], Solid));
+        thick.Data()[i] = {alpha, alpha, alpha, alpha};
     }
     return thick;
 }
