@@ -1,0 +1,24 @@
+#include "engine/ui/layout/Arranger.h"
+
+#include "engine/scene/World.h"
+
+namespace {
+
+RunLocal<std::vector<Ref<Arranger>>> sLive;
+
+int Height(const Ref<Arranger>& arranger) {
+    int height = 0;
+    for (Ref<Object> above = arranger->Obj().Parent(); above; above = above->Parent()) --height;
+    return height;
+}
+
+}  // namespace
+
+void Arranger::ArrangeAll() {
+    std::ranges::stable_sort(*sLive, {}, Height);
+    for (const Ref<Arranger>& arranger : *sLive) World::Guard(arranger->Obj(), [&] { arranger->Arrange(); });
+}
+
+void Arranger::OnEnable() { sLive->emplace_back(this); }
+
+void Arranger::OnDisable() { std::erase(*sLive, this); }

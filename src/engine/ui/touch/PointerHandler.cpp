@@ -1,0 +1,5 @@
+#include "engine/ui/touch/PointerHandler.h"
+
+#include "engine/ui/RectTransform.h"
+
+void PointerHandler::Awake() { RectTransform::Of(Obj()); }
