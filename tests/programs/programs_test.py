@@ -1,0 +1,134 @@
+"""The built programs, run as a person runs them. Usage: programs_test.py BUILD_FOLDER [TEST]..."""
+
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+SHOWCASE = ["--assets", Path(__file__).resolve().parents[1] / "fixtures", "--scene", "Showcase"]
+PATIENCE_SECONDS = 60
+
+# Parts of the showcase at 1280 x 720, as ImageMagick geometries.
+TITLE = "500x150+390+10"
+FIGURE = "200x300+400+240"
+SPARKS = "160x200+680+260"
+LIST = "200x360+1050+40"
+ATTACK_BUTTON = "140x140+1110+554"
+
+
+def output(*command, **options):
+    return subprocess.run(command, capture_output=True, check=True, **options).stdout
+
+
+def pixels(picture, part):
+    return output("convert", picture, "-crop", part, "-depth", "8", "rgb:-")
+
+
+def differ(first, second):
+    """Whether more than a trace of the pixels differ visibly."""
+    return len(first) != len(second) or sum(abs(a - b) > 16 for a, b in zip(first, second)) > len(first) // 200
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+        self.data = ["--data-dir", self.folder / "data"]
+        # No display and no sound device, whatever this machine has.
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
+        self.env = {name: value for name, value in os.environ.items() if name not in hidden}
+        self.env.update(ALSOFT_DRIVERS="none", XDG_RUNTIME_DIR=folder.name)
+
+    def run_program(self, name, *arguments, commands=""):
+        command = [BUILD / name, *arguments]
+        return subprocess.run(command, input=commands, env=self.env, capture_output=True, text=True, check=False)
+
+
+class WithoutDisplay(ProgramTest):
+    def test_a_wrong_option_gives_the_usage_text(self):
+        for arguments in (["--dance"], ["--size"], ["--size", "big"], ["--seed", "-1"]):
+            with self.subTest(arguments):
+                result = self.run_program("inkfist", *arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("Usage: inkfist", result.stderr)
+
+    def test_the_game_says_in_one_line_that_it_needs_a_display(self):
+        if Path("/dev/dri").exists():
+            self.skipTest("SDL may draw straight to this machine's screen")
+        result = self.run_program("inkfist", *self.data)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\Ainkfist: no display.*\n\Z")
+
+    def test_the_driver_answers_each_line_and_exits_with_1_after_a_failure(self):
+        for commands, answers in (("wait 1\n\ntap Row20\n", [True, True]), ("tap Nothing\nwait 1\n", [False, True])):
+            result = self.run_program("inkfist-drive", *self.data, *SHOWCASE, commands=commands)
+            self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], answers)
+            self.assertEqual(result.returncode, 0 if all(answers) else 1)
+
+
+class InAWindow(ProgramTest):
+    def start(self, *command, **options):
+        process = subprocess.Popen(command, env=self.env, **options)
+        self.addCleanup(process.communicate)
+        self.addCleanup(process.terminate)
+        return process
+
+    def setUp(self):
+        super().setUp()
+        server = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
+
+    def xdotool(self, words):
+        return output("xdotool", *words.split(), env=self.env, text=True, timeout=PATIENCE_SECONDS).strip()
+
+    def screen(self, part):
+        return output("import", "-window", "root", "-crop", part, "-depth", "8", "rgb:-", env=self.env)
+
+    def expect(self, part, what, like=None, unlike=None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while differ(self.screen(part), like) if like else not differ(self.screen(part), unlike):
+            self.assertLess(time.monotonic(), deadline, what)
+
+    def driven(self, commands, *options):
+        """The picture that the driver takes, with no display, after these commands."""
+        file = self.folder / "driven.png"
+        result = self.run_program("inkfist-drive", *self.data, *SHOWCASE, *options, commands=f"{commands}\nshot {file}\n")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        return file
+
+    def test_the_window_shows_what_the_driver_draws_and_answers_the_mouse_and_keys(self):
+        game = self.start(BUILD / "inkfist", *self.data, *SHOWCASE)
+        at_rest = self.driven("wait 0.1")
+        title, rows = pixels(at_rest, TITLE), pixels(at_rest, LIST)
+        self.assertGreater(len(set(title)), 100, "the title is drawn")
+        self.expect(TITLE, "the title shows", like=title)
+        self.expect(LIST, "the list shows", like=rows)
+        for part in (FIGURE, SPARKS):
+            self.expect(part, "the figure and the sparks move", unlike=self.screen(part))
+
+        window = self.xdotool("search --sync --name Inkfist")
+        self.xdotool(f"windowfocus --sync {window} keydown j")
+        self.expect(ATTACK_BUTTON, "J holds attack", like=pixels(self.driven("down ATK-Button\nwait 1"), ATTACK_BUTTON))
+        held = self.screen(ATTACK_BUTTON)
+        self.xdotool("keyup j")
+        self.expect(ATTACK_BUTTON, "attack is let go", unlike=held)
+
+        self.xdotool("mousemove 1150 360 mousedown 1 mousemove 1150 300 sleep 0.2 mousemove 1150 90")
+        self.expect(LIST, "the mouse drags the list", unlike=rows)
+        self.xdotool(f"mouseup 1 windowsize {window} 800 600 windowmove {window} 0 0")
+        small_title = "400x120+200+10"
+        self.expect(small_title, "it fits a new size", like=pixels(self.driven("wait 0.1", "--size", "800x600"), small_title))
+
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
