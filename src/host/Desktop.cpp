@@ -33,7 +33,8 @@ Desktop::Desktop(const RunOptions& options, GlWindow::Mode mode)
                 mFonts,
                 PrepareDataFolder(options.dataFolder),
                 AssetFolders(options.extraAssets),
-                options.seed.value_or(std::random_device()())} {}
+                options.seed.value_or(std::random_device()()),
+                &mMedia} {}
 
 void Desktop::Play(World& world) {
     if (const auto icon = Resources::Locate(WindowIcon)) mWindow.SetIcon(Bitmap::Load(*icon));

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "host/draw/Fonts.h"
 #include "host/draw/Renderer.h"
+#include "host/media/DesktopMedia.h"
 #include "host/net/CurlHttp.h"
 #include "host/sound/OpenAlAudio.h"
 #include "host/system/CommandLine.h"
@@ -30,5 +31,6 @@ private:
     DesktopDevice mDevice;
     CurlHttp mHttp;
     OpenAlAudio mAudio;
+    DesktopMedia mMedia;
     Platform mPlatform;
 };

@@ -47,6 +47,9 @@ struct FakeAudio : AudioOut {
         played.push_back({file, volume, pitch, loop});
         return played.size();
     }
+    Voice PlaySamples(const Samples& samples, float volume) override {
+        return samples.mono.empty() ? 0 : Play("(samples)", volume, 1, false);
+    }
     void Adjust(Voice voice, float volume, float pitch) override {
         if (!voice) return;
         played[voice - 1].volume = volume;

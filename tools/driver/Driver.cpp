@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "host/draw/Fonts.h"
 #include "host/draw/Renderer.h"
+#include "host/media/DesktopMedia.h"
 #include "host/net/CurlHttp.h"
 #include "host/sound/OpenAlAudio.h"
 #include "host/system/StandardFolders.h"
@@ -55,6 +56,7 @@ struct Driver::Host {
 
     DrivenHttp http;
     OpenAlAudio audio{OpenAlAudio::Output::None};
+    DesktopMedia media;
     Fonts fonts;
     std::unique_ptr<Screen> screen;
 };
@@ -65,7 +67,7 @@ Driver::Driver(const DriverOptions& options) {
     mHost = std::make_unique<Host>(device, assets);
     mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
                                               PrepareDataFolder(options.dataFolder), assets,
-                                              options.seed.value_or(DefaultSeed)});
+                                              options.seed.value_or(DefaultSeed), &mHost->media});
     mWorld->SetScreenSize(options.size);
     mWorld->LoadScene(options.scene.empty() ? "Scenes/Main" : options.scene);
 }

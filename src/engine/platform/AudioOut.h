@@ -3,6 +3,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// A sound that was decoded while the game runs.
+struct Samples {
+    std::vector<int16_t> mono;
+    // Samples a second.
+    int rate = 0;
+};
 
 class AudioOut {
 public:
@@ -13,6 +21,8 @@ public:
     // A hint that the file will be played soon.
     virtual void Prepare(const std::string& file) = 0;
     virtual Voice Play(const std::string& file, float volume, float pitch, bool loop) = 0;
+    // Once through. It takes the place of the samples played before.
+    virtual Voice PlaySamples(const Samples& samples, float volume) = 0;
     virtual void Adjust(Voice voice, float volume, float pitch) = 0;
     virtual void SetPaused(Voice voice, bool paused) = 0;
     virtual void Stop(Voice voice) = 0;

@@ -10,6 +10,7 @@ class AudioOut;
 class Clock;
 class Device;
 class Http;
+class Media;
 class Typesetter;
 
 struct Platform {
@@ -22,6 +23,8 @@ struct Platform {
     // Searched in order: the content as written, then what the asset build made of it.
     std::vector<std::filesystem::path> assetFolders;
     uint64_t seed = 0;
+    // Without it, no downloaded picture or video shows.
+    Media* media = nullptr;
 };
 
 // The current run's platform.

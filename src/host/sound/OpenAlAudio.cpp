@@ -66,6 +66,7 @@ OpenAlAudio::OpenAlAudio(Output output) {
 }
 
 OpenAlAudio::~OpenAlAudio() {
+    DropSamples();
     for (const Channel& channel : mChannels) alDeleteSources(1, &channel.source);
     for (const auto& [file, buffer] : mBuffers) alDeleteBuffers(1, &buffer);
     if (mContext) {
@@ -78,7 +79,33 @@ OpenAlAudio::~OpenAlAudio() {
 void OpenAlAudio::Prepare(const std::string& file) { BufferFor(file); }
 
 AudioOut::Voice OpenAlAudio::Play(const std::string& file, float volume, float pitch, bool loop) {
-    const ALuint buffer = BufferFor(file);
+    return PlayBuffer(BufferFor(file), volume, pitch, loop);
+}
+
+AudioOut::Voice OpenAlAudio::PlaySamples(const Samples& samples, float volume) {
+    DropSamples();
+    if (!mContext || samples.mono.empty()) return 0;
+    alGenBuffers(1, &mSampleBuffer);
+    alBufferData(mSampleBuffer, AL_FORMAT_MONO16, samples.mono.data(), ALsizei(samples.mono.size() * sizeof(int16_t)),
+                 samples.rate);
+    return PlayBuffer(mSampleBuffer, volume, 1, false);
+}
+
+// OpenAL deletes no buffer that a source still holds.
+void OpenAlAudio::DropSamples() {
+    if (!mSampleBuffer) return;
+    for (Channel& channel : mChannels) {
+        ALint buffer = 0;
+        alGetSourcei(channel.source, AL_BUFFER, &buffer);
+        if (ALuint(buffer) != mSampleBuffer) continue;
+        Stop(channel.voice);
+        alSourcei(channel.source, AL_BUFFER, 0);
+    }
+    alDeleteBuffers(1, &mSampleBuffer);
+    mSampleBuffer = 0;
+}
+
+AudioOut::Voice OpenAlAudio::PlayBuffer(unsigned buffer, float volume, float pitch, bool loop) {
     Channel* channel = buffer ? FreeChannel() : nullptr;
     if (!channel) return 0;
 

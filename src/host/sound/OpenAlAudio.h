@@ -21,6 +21,7 @@ public:
 
     void Prepare(const std::string& file) override;
     Voice Play(const std::string& file, float volume, float pitch, bool loop) override;
+    Voice PlaySamples(const Samples& samples, float volume) override;
     void Adjust(Voice voice, float volume, float pitch) override;
     void SetPaused(Voice voice, bool paused) override;
     void Stop(Voice voice) override;
@@ -38,6 +39,8 @@ private:
     };
 
     unsigned BufferFor(const std::string& file);
+    Voice PlayBuffer(unsigned buffer, float volume, float pitch, bool loop);
+    void DropSamples();
     Channel* FreeChannel();
     Channel* ChannelOf(Voice voice);
     void PlayOrPause(const Channel& channel) const;
@@ -46,6 +49,7 @@ private:
     ALCcontext* mContext = nullptr;
     std::vector<Channel> mChannels;
     std::unordered_map<std::string, unsigned> mBuffers;
+    unsigned mSampleBuffer = 0;
     Voice mLastVoice = 0;
     bool mSuspended = false;
 };
