@@ -43,4 +43,4 @@ inkfist_program(inkfist-bench driver benchmark::benchmark_main)
 # An installed game finds its content at ../share/inkfist from itself.
 install(TARGETS inkfist DESTINATION bin)
 install(DIRECTORY ${INKFIST_ASSETS}/ ${INKFIST_BUILT_ASSETS}/ DESTINATION share/inkfist
-    FILES_MATCHING REGEX "/[^./][^/]*\\.(json|png|wav|ogg|ttf)$")
+    FILES_MATCHING REGEX "/[^./][^/]*\\.(json|png|wav|ogg|ttf)$" PATTERN Scores EXCLUDE)

@@ -9,6 +9,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps memory in its drivers' globals, which LeakSanitizer takes for leaks once they are unloaded.
 extern "C" int dlclose(void*) { return 0; }
+// SDL leaves a buffer of D-Bus's behind when it shuts down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace {
