@@ -20,6 +20,8 @@ public:
 
     virtual DeviceInfo Info() const = 0;
     virtual Reachability Network() const = 0;
+    // The machine's address on its own network; empty when it has none.
+    virtual std::string LocalAddress() const { return {}; }
     // Strength from 0 to 1. Does nothing where there is nothing to shake.
     virtual void Vibrate(float strength, float seconds) = 0;
     // A web page, store page or mail draft. An empty address opens nothing.

@@ -53,6 +53,8 @@ bool World::IsRoot(const Object* object) { return sCurrent && object == sCurrent
 
 void World::Step(double realSeconds, DrawList* drawing) {
     if (IsSuspended()) {
+        for (size_t i = 0; i < mSystems.size(); ++i)
+            Guard(*mRoot, [&] { mSystems[i]->StepSuspended(float(realSeconds)); });
         if (drawing) Draw(*drawing);
         return;
     }

@@ -27,6 +27,8 @@ public:
     virtual void Animate() {}
     // After the components' `LateUpdate`.
     virtual void Layout() {}
+    // In place of all the above while the game is suspended, for what runs over it.
+    virtual void StepSuspended(float /*realSeconds*/) {}
     // Over what the camera sees.
     virtual void Draw(DrawList&) const {}
 };
@@ -44,7 +46,7 @@ public:
         return *system;
     }
 
-    // Runs one frame, and draws it when given a list. Nothing runs while the game is suspended.
+    // Runs one frame, and draws it when given a list. While suspended, only `StepSuspended` runs.
     void Step(double realSeconds, DrawList* drawing = nullptr);
     // Draws things as they are now, and changes nothing.
     void Draw(DrawList& list) const;
@@ -58,6 +60,7 @@ public:
     void SetFocused(bool focused);
     void Quit();
     bool IsSuspended() const { return mSuspensions > 0; }
+    int Suspensions() const { return mSuspensions; }
     bool IsFocused() const { return mFocused; }
     bool HasQuit() const { return mQuit; }
 

@@ -3,8 +3,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/RunLocal.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
 
 REGISTER_COMPONENT(SoundSource);
+
+namespace {
+RunLocal<float> sMasterVolume{1.0f};
+}
 
 SoundClip SoundClip::Load(std::string_view path) {
     static RunLocal<std::map<std::string, SoundClip, std::less<>>> loaded;
@@ -40,7 +45,7 @@ void SoundSource::OnEnable() {
 
 void SoundSource::Play() {
     Stop();
-    if (clip && IsLive()) mVoice = GetPlatform().audio.Play(clip.file, mVolume, mPitch, loop);
+    if (clip && IsLive()) mVoice = GetPlatform().audio.Play(clip.file, mVolume * *sMasterVolume, mPitch, loop);
 }
 
 void SoundSource::Stop() { GetPlatform().audio.Stop(std::exchange(mVoice, 0)); }
@@ -49,10 +54,16 @@ void SoundSource::SetPaused(bool paused) { GetPlatform().audio.SetPaused(mVoice,
 
 void SoundSource::SetVolume(float volume) {
     mVolume = Clamp01(volume);
-    GetPlatform().audio.Adjust(mVoice, mVolume, mPitch);
+    GetPlatform().audio.Adjust(mVoice, mVolume * *sMasterVolume, mPitch);
 }
 
 void SoundSource::SetPitch(float pitch) {
     mPitch = pitch;
-    GetPlatform().audio.Adjust(mVoice, mVolume, mPitch);
+    SetVolume(mVolume);
+}
+
+void SoundSource::SetMasterVolume(float volume) {
+    *sMasterVolume = volume;
+    for (const Ref<SoundSource>& source : World::I().Root().GetComponentsInChildren<SoundSource>())
+        source->SetVolume(source->Volume());
 }

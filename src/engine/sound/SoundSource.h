@@ -29,6 +29,9 @@ struct FieldCodec<SoundClip> {
 
 class SoundSource : public Component {
 public:
+    // Multiplies every source's volume, for the run.
+    static void SetMasterVolume(float volume);
+
     void Fields(FieldList& fields) override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }

@@ -1,6 +1,7 @@
 #include "host/system/DesktopDevice.h"
 
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -55,6 +56,15 @@ bool LeadsOutside(const ifaddrs& interface) {
     return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(interface.ifa_addr)->sin6_addr);
 }
 
+template <class Visit>
+void VisitOutwardInterfaces(Visit visit) {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return;
+    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next)
+        if (LeadsOutside(*interface)) visit(*interface);
+    freeifaddrs(interfaces);
+}
+
 bool IsMobile(std::string_view interfaceName) {
     return interfaceName.starts_with("ww") || interfaceName.starts_with("rmnet");
 }
@@ -69,14 +79,20 @@ DesktopDevice::~DesktopDevice() {
 }
 
 Reachability DesktopDevice::Network() const {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return Reachability::NotReachable;
     Reachability best = Reachability::NotReachable;
-    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next)
-        if (LeadsOutside(*interface))
-            best = std::max(best, IsMobile(interface->ifa_name) ? Reachability::Mobile : Reachability::LocalArea);
-    freeifaddrs(interfaces);
+    VisitOutwardInterfaces([&best](const ifaddrs& interface) {
+        best = std::max(best, IsMobile(interface.ifa_name) ? Reachability::Mobile : Reachability::LocalArea);
+    });
     return best;
+}
+
+std::string DesktopDevice::LocalAddress() const {
+    std::string address;
+    VisitOutwardInterfaces([&address](const ifaddrs& interface) {
+        if (address.empty() && interface.ifa_addr->sa_family == AF_INET)
+            address = inet_ntoa(reinterpret_cast<const sockaddr_in*>(interface.ifa_addr)->sin_addr);
+    });
+    return address;
 }
 
 void DesktopDevice::Vibrate(float strength, float seconds) {

@@ -18,6 +18,7 @@ public:
 
     DeviceInfo Info() const override { return mInfo; }
     Reachability Network() const override;
+    std::string LocalAddress() const override;
     void Vibrate(float strength, float seconds) override;
     void OpenUrl(const std::string& address) override;
 

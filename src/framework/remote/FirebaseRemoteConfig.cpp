@@ -1,0 +1,101 @@
+#include "framework/remote/FirebaseRemoteConfig.h"
+
+#include "engine/base/Log.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/analytics/TrackingManager.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/Utility.h"
+#include "framework/remote/FirebaseInstance.h"
+#include "services/Services.h"
+#include "services/remote/RemoteConfigService.h"
+
+namespace {
+
+constexpr double RetrySeconds = 300;
+
+using Value = const RemoteConfigDataHelper&;
+
+RemoteConfigService& Service() { return *Services::Get().remoteConfig; }
+
+}  // namespace
+
+void FirebaseRemoteConfig::Start() {
+    FirebaseInstance::ChecAndTryInit(this, [this] { Init(); });
+}
+
+void FirebaseRemoteConfig::OnApplicationPause(bool isPaused) {
+    if (!isPaused) FetchDataAsync();
+}
+
+void FirebaseRemoteConfig::Init() {
+    Json defaults = Json::Object();
+    SetupDefaultConfig(defaults);
+}
+
+void FirebaseRemoteConfig::SetupDefaultConfig(Json& defaults) {
+    Service().SetDefaults(defaults, [self = Ref(this)] {
+        self->mInited = true;
+        self->FetchDataAsync();
+    });
+}
+
+bool FirebaseRemoteConfig::FetchDataAsync() {
+    if (!mInited || mIsLoading || mLastLoadTime + LoadSuccessCooldownTime > Utility::GetCurrentTimeSecond())
+        return false;
+    mIsLoading = true;
+    Service().Fetch([self = Ref(this)](const FetchResult& result) { self->FetchComplete(result); });
+    return true;
+}
+
+void FirebaseRemoteConfig::FetchComplete(const FetchResult& result) {
+    const double retryTime = Utility::GetCurrentTimeSecond() + RetrySeconds;
+    switch (result.status) {
+        case FetchResult::Status::Success: return Service().Activate([self = Ref(this)] { self->OnActivated(); });
+        case FetchResult::Status::Pending: mLastLoadTime = retryTime; break;
+        case FetchResult::Status::Failure:
+            TrackingManager::I().TrackEvent("REMOTE_CONFIG_FAIL", "reason", result.reason);
+            if (result.reason == FetchResult::Reason::Throttled)
+                mLastLoadTime = Utility::ToSeconds(result.throttledUntil) - LoadSuccessCooldownTime;
+            if (result.reason == FetchResult::Reason::Error) mLastLoadTime = retryTime - LoadSuccessCooldownTime;
+            break;
+    }
+    mIsLoading = false;
+}
+
+void FirebaseRemoteConfig::OnActivated() {
+    mIsLoading = false;
+    mLoadSuccess = true;
+    mLastLoadTime = Utility::GetCurrentTimeSecond();
+    MainThreadDispatcher::I().Enqueue(CRUpdateOnceSaveIsLoaded());
+}
+
+Routine FirebaseRemoteConfig::CRUpdateOnceSaveIsLoaded() {
+    const Until loaded([] { return SaveGameManager::I().IsLoaded(); });
+    co_await loaded;
+    UpdateGameParams();
+}
+
+std::optional<RemoteConfigDataHelper> FirebaseRemoteConfig::GetValue(std::string_view key) {
+    ConfigValue value = Service().GetValue(key);
+    if (value.source != ConfigValue::Source::Remote) return {};
+    return RemoteConfigDataHelper(std::move(value.text));
+}
+
+void FirebaseRemoteConfig::Apply(std::string_view key, const std::function<void(Value)>& use) {
+    try {
+        if (const std::optional<RemoteConfigDataHelper> value = GetValue(key)) use(*value);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Skipped the remote value {}: {}", key, error.what());
+    }
+}
+
+void FirebaseRemoteConfig::UpdateGameParams() {
+    if (const Ref<AdsManager> ads = World::Find<AdsManager>()) {
+        Apply("ads_interstitial_for_reward",
+              [ads](Value value) { ads->SetUseInterstitialForReward(value.GetBooleanValue()); });
+        Apply("ads_download_timeout", [ads](Value value) { ads->SetAdsDownloadTimeout(value.GetIntValue()); });
+    }
+    if (const Ref<TrackingManager> hub = World::Find<TrackingManager>())
+        Apply("af_custom_event_v2", [hub](Value value) { hub->UpdateCustomRuleData(value.GetStringValue()); });
+    Apply("across_promo", [](Value value) { EventOnPromoData.Raise(value.GetStringValue()); });
+}

@@ -1,0 +1,27 @@
+// What the save store asks of every manager that keeps a record. Most derive from SaveHolder instead.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Json.h"
+
+inline namespace Corvane {
+
+class ISaveData {
+public:
+    virtual ~ISaveData() = default;
+
+    virtual Json GetData() const = 0;
+    // Throws when `SetData` could not read this text. Changes nothing.
+    virtual void CheckData(const std::string& data) const = 0;
+    // An empty text means: build the defaults.
+    virtual void SetData(const std::string& data) = 0;
+    // Once every holder has its record.
+    virtual void OnAllDataLoaded() {}
+    virtual void RegisterSaveData() = 0;
+
+    // The holder sets it on every change; the store clears it once the record is on the disk.
+    bool DataChanged = false;
+};
+
+}  // namespace Corvane

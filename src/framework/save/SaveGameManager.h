@@ -1,0 +1,75 @@
+// Keeps every holder's record in one scrambled file, with the previous file as a backup. Whenever the process
+// dies or a step fails, the next start reads the whole old save or the whole new one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "framework/core/Singleton.h"
+#include "framework/save/ISaveData.h"
+
+inline namespace Corvane {
+
+// The steps by which a save reaches the disk.
+class SaveDisk {
+public:
+    virtual ~SaveDisk() = default;
+    virtual bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes);
+    virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+class SaveGameManager : public Singleton<SaveGameManager> {
+public:
+    static constexpr const char* MANDATORY_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
+    static constexpr const char* OPTIONAL_SAVE_NAME = "nalgowuthvnapqyewngoapwvz";
+
+    // The holder must last for the run. A name that is taken keeps its position and gets the new holder.
+    void RegisterMandatoryData(const std::string& name, ISaveData& data) { mMandatory.Add(name, data); }
+    void RegisterOptionalData(const std::string& name, ISaveData& data) { mOptional.Add(name, data); }
+
+    // Writes the registries that are asked for, have been loaded and have changed. True when something was
+    // written and nothing failed; what failed stays marked as changed.
+    bool Save(bool mandatory = true, bool optional = true, bool hasBackup = true);
+    // Gives every holder its record, from the backup if the main file is unreadable.
+    void Load(bool mandatory = true, bool optional = true, bool notification = true);
+    bool IsLoaded() const { return mMandatory.loaded; }
+
+    bool SaveToFile(const std::string& fileName, std::string data, bool hasBackup);
+    // The unscrambled bytes of one file of the save folder.
+    static std::optional<std::string> LoadFromFile(const std::string& fileName);
+    // Its own inverse.
+    static void SimpleEncrypt(std::string& data);
+
+    void SetDisk(std::unique_ptr<SaveDisk> disk) { mDisk = std::move(disk); }
+
+private:
+    struct Holder {
+        std::string name;
+        ISaveData* data;
+    };
+
+    struct Registry {
+        void Add(const std::string& name, ISaveData& data);
+        bool NeedsSaving() const;
+
+        std::string fileName;
+        std::vector<Holder> holders;
+        bool loaded = false;
+    };
+
+    struct LoadGameDictionary;
+
+    std::vector<Registry*> Select(bool mandatory, bool optional);
+    bool Write(const Registry& registry, bool hasBackup);
+    void Read(Registry& registry);
+    std::optional<LoadGameDictionary> ReadContainer(Registry& registry, const std::string& fileName);
+    bool SetAside(const std::string& fileName);
+
+    Registry mMandatory{MANDATORY_SAVE_NAME};
+    Registry mOptional{OPTIONAL_SAVE_NAME};
+    // Files that could be neither read nor moved away. No save may replace them or make a backup of them.
+    std::vector<std::string> mUnreadable;
+    std::unique_ptr<SaveDisk> mDisk = std::make_unique<SaveDisk>();
+};
+
+}  // namespace Corvane
