@@ -47,7 +47,7 @@ private:
 
     Units mHigh, mLow;
     size_t mOffset = 0;
-    const AdStatusHandler* mLast = nullptr;
+    AdStatusHandler* mLast = nullptr;
 };
 
 // Calls `visit` with every enabled kind's first item, then with every kind's second, and so on.
