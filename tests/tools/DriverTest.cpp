@@ -30,8 +30,8 @@ TEST_F(DriverTest, ABadCommandIsRefusedWithItsReason) {
 
 TEST_F(DriverTest, OnlyTheWallClockRunsWhileSuspendedAndItCarriesOverARestart) {
     const Clock::Instant start = Game().clock.now;
-    Do("wait 1; suspend; wait 2; resume; clock 60");
-    EXPECT_NEAR(Time::Now(), 1, 0.001);
+    Do("wait 1; suspend; suspend; wait 2; resume; wait 1; clock 59");
+    EXPECT_NEAR(Time::Now(), 2, 0.001);
     Restart();
     EXPECT_EQ(std::chrono::round<std::chrono::seconds>(Game().clock.now - start).count(), 63);
 }
@@ -40,6 +40,17 @@ TEST_F(DriverTest, AFaultIsReportedEvenFromTheLastMoment) {
     assets.Write("Faulty.json", R"({"FaultyOnQuit": {}})");
     Do("spawn Faulty");
     expectedFaults = 1;
+}
+
+TEST_F(DriverTest, ScreensAreOpenedAwaitedAndListedFromTheBottom) {
+    assets.Write("Stack.json", R"({"Canvas": {}, "CanvasManager": {}})");
+    assets.Write("UI/Hall.json", R"({"BaseUIMenu": {}})");
+    assets.Write("UI/Note.json", R"({"BaseUIMenu": {"_UILayer": "AlwaysOnTop"}})");
+    Do("spawn Stack; open Note");
+    EXPECT_THAT(Try("until Hall 2")["error"].AsString(), HasSubstr("Note"));
+    EXPECT_NEAR(Game().SecondsRun(), 2, 0.1);
+    EXPECT_FALSE(Try("open Nowhere")["ok"].AsBool());
+    EXPECT_EQ(Do("open Hall; until Hall 0; state")["screens"].Dump(), R"(["Hall","Note"])");
 }
 
 class DriverTouchTest : public DriverTest {

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <map>
 #include <sstream>
+
+#include "engine/base/Parse.h"
 
 namespace {
 
@@ -34,12 +34,9 @@ const Commands::Table Added{{"state", "describes the game as it is now", State}}
 }  // namespace
 
 double Call::Number(size_t index) const {
-    const std::string_view word = arguments.at(index);
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number))
-        throw CommandError(fmt::format("{} is not a number", word));
-    return number;
+    const std::optional<double> number = ParseNumber<double>(arguments.at(index));
+    if (!number) throw CommandError(arguments[index] + " is not a number");
+    return *number;
 }
 
 bool Call::Choice(size_t index, std::string_view yes, std::string_view no) const {

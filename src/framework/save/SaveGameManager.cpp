@@ -46,6 +46,15 @@ std::vector<SaveGameManager::Registry*> SaveGameManager::Select(bool mandatory, 
     return selected;
 }
 
+Json SaveGameManager::Records() const {
+    Json records = Json::Object();
+    for (const Registry* registry : {&mMandatory, &mOptional}) {
+        if (!registry->loaded) continue;
+        for (const auto& [name, data] : registry->holders) records.Set(name, data->GetData());
+    }
+    return records;
+}
+
 bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
     bool written = false;
     bool failed = false;

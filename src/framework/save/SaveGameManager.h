@@ -33,6 +33,8 @@ public:
     // Gives every holder its record, from the backup if the main file is unreadable.
     void Load(bool mandatory = true, bool optional = true, bool notification = true);
     bool IsLoaded() const { return mMandatory.loaded; }
+    // The loaded records as they are now, by their holders' names.
+    Json Records() const;
 
     bool SaveToFile(const std::string& fileName, std::string data, bool hasBackup);
     // The unscrambled bytes of one file of the save folder.

@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
+
+#include "engine/base/Parse.h"
 
 namespace {
 
@@ -14,10 +15,9 @@ constexpr int LargestSide = 8192;
 
 template <class Number>
 Number ReadNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end()) throw std::invalid_argument("not a number");
-    return number;
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    if (!number) throw std::invalid_argument("not a number");
+    return *number;
 }
 
 glm::ivec2 ReadSize(std::string_view text) {

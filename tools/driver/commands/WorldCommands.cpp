@@ -14,15 +14,17 @@ void SwitchNetwork(const Call& call) {
     call.driver.device.network = call.Choice(0, "on", "off") ? Reachability::LocalArea : Reachability::NotReachable;
 }
 
-void Suspend(const Call&) {
-    World::I().SetFocused(false);
-    World::I().SetSuspended(true);
+// Suspensions nest, so saying it twice must not count twice, nor end the one that an ad holds.
+void SetInBackground(bool inBackground) {
+    World& world = World::I();
+    if (world.IsFocused() != inBackground) return;
+    world.SetFocused(!inBackground);
+    world.SetSuspended(inBackground);
 }
 
-void Resume(const Call&) {
-    World::I().SetSuspended(false);
-    World::I().SetFocused(true);
-}
+void Suspend(const Call&) { SetInBackground(true); }
+
+void Resume(const Call&) { SetInBackground(false); }
 
 void Shot(const Call& call) { call.driver.Picture().SaveOpaquePng(call.arguments[0]); }
 
