@@ -1,16 +1,10 @@
-// The 32-bit id by which an animation can be played in place of its name (FNV-1a).
+// The 32-bit id by which an animation can be played in place of its name.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "engine/base/NameHash.h"
 
 inline namespace Corvane {
 
-constexpr int AnimationHash(std::string_view name) {
-    constexpr uint32_t Basis = 2166136261u, Prime = 16777619u;
-    uint32_t hash = Basis;
-    for (const char letter : name) hash = (hash ^ uint8_t(letter)) * Prime;
-    return int(hash);
-}
+constexpr int AnimationHash(std::string_view name) { return NameHash(name); }
 
 }  // namespace Corvane

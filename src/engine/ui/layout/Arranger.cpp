@@ -6,16 +6,16 @@ namespace {
 
 RunLocal<std::vector<Ref<Arranger>>> sLive;
 
-int Height(const Ref<Arranger>& arranger) {
-    int height = 0;
-    for (Ref<Object> above = arranger->Obj().Parent(); above; above = above->Parent()) --height;
-    return height;
+int Depth(const Ref<Arranger>& arranger) {
+    int depth = 0;
+    for (Ref<Object> above = arranger->Obj().Parent(); above; above = above->Parent()) ++depth;
+    return depth;
 }
 
 }  // namespace
 
 void Arranger::ArrangeAll() {
-    std::ranges::stable_sort(*sLive, {}, Height);
+    std::ranges::stable_sort(*sLive, std::greater(), Depth);
     for (const Ref<Arranger>& arranger : *sLive) World::Guard(arranger->Obj(), [&] { arranger->Arrange(); });
 }
 

@@ -1,0 +1,55 @@
+#include "engine/ui/Button.h"
+#include "screens/menus/effects/EffectScalePopup.h"
+#include "support/WidgetTest.h"
+
+namespace {
+
+using EffectsTest = WidgetTest;
+
+TEST_F(EffectsTest, APopupScalesInAnewEachTimeAndStopsWhenTheEffectIsDisabled) {
+    Show(R"({"name": "Popup", "EffectScalePopup": {}})");
+    const Ref<EffectScalePopup> effect = Get<EffectScalePopup>("Popup");
+    Wait(0.3f);
+    EXPECT_THAT(effect->Obj().LocalScale(), IsAt(1, 1));
+    effect->SetActive(false);
+    effect->SetActive(true);
+    Step(9);
+    effect->SetEnabled(false);
+    Wait(0.3f);
+    EXPECT_THAT(effect->Obj().LocalScale(), IsAt(0.505, 0.505));
+}
+
+TEST_F(EffectsTest, APopupHiddenHalfwayStillSlidesToItsRest) {
+    Show(R"({"name": "Popup", "position": [0, 20], "EffectMovePopup": {"startPos": [0, 500]}})");
+    Get("Popup")->SetActive(false);
+    Get("Popup")->SetActive(true);
+    EXPECT_THAT(Box("Popup").Center(), IsAt(0, 500));
+    Wait(0.4f);
+    EXPECT_THAT(Box("Popup").Center(), IsAt(0, 20));
+}
+
+TEST_F(EffectsTest, OnlyAnInteractableButtonGrowsAndItStaysGrownUntilTheFingerLifts) {
+    Show(R"({"name": "Button", "RectTransform": {"size": 100}, "Button": {}, "UIButtonScaleOnTouch": {}})");
+    Time::SetScale(0);
+    for (const bool interactable : {true, false}) {
+        Get<Button>("Button")->interactable = interactable;
+        Finger(TouchPhase::Began, {});
+        Finger(TouchPhase::Moved, {300, 0});
+        Step(3);
+        EXPECT_FLOAT_EQ(Box("Button").Size().x, interactable ? 115 : 100);
+        Finger(TouchPhase::Ended, {300, 0});
+        Step(4);
+        EXPECT_FLOAT_EQ(Box("Button").Size().x, 100);
+    }
+}
+
+TEST_F(EffectsTest, ScalingToFitKeepsTheVisibleWidth) {
+    Show(R"({"name": "Fitted", "RectTransform": {"size": [100, 360]}, "UIScaleToFit": {"ScaleMode": "Height", "KeepSize": "Width"}},
+            {"name": "Left", "RectTransform": {"size": 100}, "UIScaleToFit": {"ScaleMode": "Width"}})");
+    Step();
+    EXPECT_THAT(Box("Fitted").Size(), IsAt(100, 720));
+    EXPECT_THAT(Box("Left").Size(), IsAt(100, 100));
+    EXPECT_TRUE(Logged("TODO"));
+}
+
+}  // namespace
