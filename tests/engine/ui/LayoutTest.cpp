@@ -71,7 +71,8 @@ TEST_F(LayoutTest, ARowClosesUpAndFitsItsChildren) {
 }
 
 TEST_F(LayoutTest, AGridFillsAcrossOrDown) {
-    Show(R"({"name": "Across", "RectTransform": {"size": 320}, "LayoutGroup": {"flow": "Grid", "spacing": 10, "fit": true},
+    Show(
+        R"({"name": "Across", "RectTransform": {"size": 320}, "LayoutGroup": {"flow": "Grid", "spacing": 10, "fit": true},
              "children": [{"name": "A${i}", "RectTransform": {"size": 100}, "repeat": 4}]},
             {"name": "Down", "LayoutGroup": {"flow": "Grid", "rows": 2},
              "children": [{"name": "D${i}", "RectTransform": {"size": 100}, "repeat": 5}]})");

@@ -45,8 +45,9 @@ TEST_F(TouchControlsTest, ATapWithinOneFrameCountsForThatFrame) {
 }
 
 TEST_F(TouchControlsTest, KeysPressTheControls) {
-    const std::pair<Key, std::string_view> cases[] = {{Key::J, "ATK"},   {Key::J, "SCREEN_TAB"}, {Key::K, "KI"},
-                                                      {Key::L, "BLOCK"}, {Key::I, "ULTIMATE"},   {Key::Space, "CHARGE"}};
+    const std::pair<Key, std::string_view> cases[] = {{Key::J, "ATK"},      {Key::J, "SCREEN_TAB"},
+                                                      {Key::K, "KI"},       {Key::L, "BLOCK"},
+                                                      {Key::I, "ULTIMATE"}, {Key::Space, "CHARGE"}};
     for (const auto& [key, button] : cases) {
         Input::Post(key, true);
         Input::Post(key, false);

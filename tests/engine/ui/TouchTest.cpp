@@ -30,12 +30,9 @@ TEST_F(TouchTest, WhatCountsAsAClick) {
         int finger;
     };
     const std::pair<std::vector<Move>, int> cases[] = {
-        {{{Began, 0}, {Ended, 0}}, 1},
-        {{{Began, 0}, {Moved, 200}, {Ended, 40}}, 1},
-        {{{Began, 0}, {Ended, 200}}, 0},
-        {{{Began, 200}, {Ended, 0}}, 0},
-        {{{Began, 0}, {Cancelled, 0}}, 0},
-        {{{Began, 0, 1}, {Began, 5, 2}, {Ended, 0, 1}, {Ended, 5, 2}}, 1},
+        {{{Began, 0}, {Ended, 0}}, 1},     {{{Began, 0}, {Moved, 200}, {Ended, 40}}, 1},
+        {{{Began, 0}, {Ended, 200}}, 0},   {{{Began, 200}, {Ended, 0}}, 0},
+        {{{Began, 0}, {Cancelled, 0}}, 0}, {{{Began, 0, 1}, {Began, 5, 2}, {Ended, 0, 1}, {Ended, 5, 2}}, 1},
     };
     Show(OneButton);
     CountClicks("Button");

@@ -4,9 +4,9 @@
 
 namespace {
 
-using EffectsTest = WidgetTest;
+using MenuEffectsTest = WidgetTest;
 
-TEST_F(EffectsTest, APopupScalesInAnewEachTimeAndStopsWhenTheEffectIsDisabled) {
+TEST_F(MenuEffectsTest, APopupScalesInAnewEachTimeAndStopsWhenTheEffectIsDisabled) {
     Show(R"({"name": "Popup", "EffectScalePopup": {}})");
     const Ref<EffectScalePopup> effect = Get<EffectScalePopup>("Popup");
     Wait(0.3f);
@@ -19,7 +19,7 @@ TEST_F(EffectsTest, APopupScalesInAnewEachTimeAndStopsWhenTheEffectIsDisabled) {
     EXPECT_THAT(effect->Obj().LocalScale(), IsAt(0.505, 0.505));
 }
 
-TEST_F(EffectsTest, APopupHiddenHalfwayStillSlidesToItsRest) {
+TEST_F(MenuEffectsTest, APopupHiddenHalfwayStillSlidesToItsRest) {
     Show(R"({"name": "Popup", "position": [0, 20], "EffectMovePopup": {"startPos": [0, 500]}})");
     Get("Popup")->SetActive(false);
     Get("Popup")->SetActive(true);
@@ -28,7 +28,7 @@ TEST_F(EffectsTest, APopupHiddenHalfwayStillSlidesToItsRest) {
     EXPECT_THAT(Box("Popup").Center(), IsAt(0, 20));
 }
 
-TEST_F(EffectsTest, OnlyAnInteractableButtonGrowsAndItStaysGrownUntilTheFingerLifts) {
+TEST_F(MenuEffectsTest, OnlyAnInteractableButtonGrowsAndItStaysGrownUntilTheFingerLifts) {
     Show(R"({"name": "Button", "RectTransform": {"size": 100}, "Button": {}, "UIButtonScaleOnTouch": {}})");
     Time::SetScale(0);
     for (const bool interactable : {true, false}) {
@@ -43,8 +43,9 @@ TEST_F(EffectsTest, OnlyAnInteractableButtonGrowsAndItStaysGrownUntilTheFingerLi
     }
 }
 
-TEST_F(EffectsTest, ScalingToFitKeepsTheVisibleWidth) {
-    Show(R"({"name": "Fitted", "RectTransform": {"size": [100, 360]}, "UIScaleToFit": {"ScaleMode": "Height", "KeepSize": "Width"}},
+TEST_F(MenuEffectsTest, ScalingToFitKeepsTheVisibleWidth) {
+    Show(
+        R"({"name": "Fitted", "RectTransform": {"size": [100, 360]}, "UIScaleToFit": {"ScaleMode": "Height", "KeepSize": "Width"}},
             {"name": "Left", "RectTransform": {"size": 100}, "UIScaleToFit": {"ScaleMode": "Width"}})");
     Step();
     EXPECT_THAT(Box("Fitted").Size(), IsAt(100, 720));
