@@ -1,0 +1,109 @@
+#include "engine/assets/Resources.h"
+#include "framework/ads/AdsManager.h"
+#include "services/ads/HouseAds.h"
+#include "support/EventLog.h"
+#include "support/ScenarioTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct PauseWatcher : Component {
+    void OnApplicationPause(bool paused) override { notices.push_back(paused); }
+    std::vector<bool> notices;
+};
+
+class HouseAdsPlay : public ScenarioTest, public Tracked {
+protected:
+    HouseAdsPlay() {
+        options.scene = "Scenes/Empty";
+        Game();
+        ads = AdsManager::Instance();
+        ads->RegisterSaveData();
+        SaveGameManager::I().Load();
+    }
+
+    bool ShowVideo() {
+        return ads->ShowRewardVideo([this](bool result) { results.push_back(result); }, "Shop", "claim");
+    }
+    bool Shows(std::string_view name) { return bool(World::I().Root().FindDeep(name)); }
+
+    Ref<AdsManager> ads;
+    std::vector<bool> results;
+};
+
+TEST_F(HouseAdsPlay, AVideoSuspendsTheGameAndPaysWhenWatchedToTheEnd) {
+    const Ref<PauseWatcher> watcher = Object::Create("Watcher")->AddComponent<PauseWatcher>();
+    Resources::ParseTemplate(R"({"Canvas": {}, "children": [{"name": "Under", "extends": "UI/Kit/Button"}]})")
+        .Instantiate();
+    EXPECT_FALSE(ShowVideo());
+    Do("wait 1.5");
+    ASSERT_TRUE(ShowVideo());
+    Do("wait 0.1");
+    const float gameTime = Time::Now();
+    Do("wait 3");
+    EXPECT_EQ(Time::Now(), gameTime);
+    EXPECT_EQ(Try("tap Under")["ok"], false);
+    EXPECT_THAT(results, IsEmpty());
+
+    Do("tap AdClose; wait 0.1; tap Under");
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(watcher->notices, ElementsAre(true, false));
+    EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
+    EXPECT_FALSE(Shows("AdClose"));
+}
+
+TEST_F(HouseAdsPlay, ClosingEarlyEarnsNothingAndTimeAwayDoesNotCount) {
+    Do("wait 1.5");
+    ASSERT_TRUE(ShowVideo());
+    Do("wait 1; suspend; wait 10; resume; wait 1; back; wait 1.2");
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(LoggedEvents(data, "ADS_REWARD_SKIP").at(0)["params"]["type"], "claim");
+}
+
+TEST_F(HouseAdsPlay, EveryAdCanBeWatchedOneAfterAnother) {
+    const size_t count = Resources::ReadJson("Ads/HouseAds").Items().size();
+    Do("wait 3");
+    const int objects = World::I().CountObjects();
+    for (size_t i = 0; i < count; ++i) {
+        ASSERT_TRUE(ShowVideo());
+        Do("wait 3.2; tap AdClose; wait 1.2");
+        ASSERT_TRUE(ads->ShowInterstitial([this](bool result) { results.push_back(result); }, "end"));
+        Do("wait 0.5; tap AdClose; wait 0.1");
+        ads->ShowBanner();
+        Do("wait 0.1");
+        ads->HideBanner();
+    }
+    Do("wait 0.1");
+    EXPECT_EQ(results, std::vector<bool>(2 * count, true));
+    EXPECT_EQ(World::I().CountObjects(), objects);
+}
+
+TEST_F(HouseAdsPlay, WithoutFillAShowFailsAndAdsReturnWithIt) {
+    Do("wait 1.5");
+    World::Use<HouseAds>().SetFilling(false);
+    ASSERT_TRUE(ShowVideo());
+    Do("wait 6");
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(ads->IsRewardAvailable());
+
+    World::Use<HouseAds>().SetFilling(true);
+    Do("wait 11");
+    EXPECT_TRUE(ads->IsRewardAvailable());
+}
+
+TEST_F(HouseAdsPlay, AWantedBannerAppearsWhenItHasLoaded) {
+    AdsManager::EventOnBannerAdsChanged.Subscribe(this, [this](bool shown) { results.push_back(shown); });
+    ads->ShowBanner();
+    Do("wait 1");
+    EXPECT_THAT(results, IsEmpty());
+    Do("wait 2; tap AdBanner; wait 0.1");
+    EXPECT_EQ(LoggedEvents(data, "ADS_BANNER_CLICK").size(), 1u);
+    ads->HideBanner();
+    Do("wait 0.1");
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_FALSE(Shows("AdBanner"));
+}
+
+}  // namespace
