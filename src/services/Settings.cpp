@@ -39,6 +39,7 @@ void Settings::Fields(FieldList& fields) {
     fields.Add("remote_config_url", remoteConfigUrl);
     fields.Add("geo_lookup_url", geoLookupUrl);
     fields.Add("store_page_url", storePageUrl);
+    fields.Add("promo_store_url", promoStoreUrl);
     fields.Add("privacy_policy_url", privacyPolicyUrl);
     fields.Add("terms_of_use_url", termsOfUseUrl);
     fields.Add("fan_page_url", fanPageUrl);

@@ -18,6 +18,7 @@ struct Settings {
     std::string remoteConfigUrl;
     std::string geoLookupUrl;
     std::string storePageUrl;
+    std::string promoStoreUrl;
     std::string privacyPolicyUrl;
     std::string termsOfUseUrl;
     std::string fanPageUrl;

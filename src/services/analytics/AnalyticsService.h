@@ -30,4 +30,8 @@ public:
     virtual std::string DeviceId() = 0;
     // The parameters are an object of texts.
     virtual void SendEvent(const std::string& name, const Json& parameters) = 0;
+
+    // Cross-promotion of another game, by its store id. The id is outside input.
+    virtual void RecordPromoImpression(const std::string& appId, const std::string& campaign) = 0;
+    virtual void RecordPromoClickAndOpenStore(const std::string& appId, const std::string& campaign) = 0;
 };

@@ -1,10 +1,14 @@
 #include "services/analytics/LocalAnalytics.h"
 
+#include <locale>
+
 #include "engine/base/Random.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/Answers.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -16,6 +20,20 @@ std::string InstallationId() {
         Preferences::SetString(Preference, fmt::format("{:016x}", random.Next()));
     }
     return Preferences::GetString(Preference);
+}
+
+std::string PercentEscaped(std::string_view text) {
+    constexpr std::string_view Unreserved = "-._~";
+    std::string escaped;
+    for (const char letter : text) {
+        const bool plain = std::isalnum(letter, std::locale::classic()) || Unreserved.find(letter) != Unreserved.npos;
+        escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", uint8_t(letter));
+    }
+    return escaped;
+}
+
+Json PromoParameters(const std::string& appId, const std::string& campaign) {
+    return Json::Object({{"app_id", appId}, {"campaign", campaign}});
 }
 
 }  // namespace
@@ -33,3 +51,13 @@ void LocalAttribution::Start(const std::string&, const std::string&, TextAnswer 
 }
 
 std::string LocalAttribution::DeviceId() { return "local-" + InstallationId(); }
+
+void LocalAttribution::RecordPromoImpression(const std::string& appId, const std::string& campaign) {
+    SendEvent("promo_impression", PromoParameters(appId, campaign));
+}
+
+void LocalAttribution::RecordPromoClickAndOpenStore(const std::string& appId, const std::string& campaign) {
+    SendEvent("promo_click", PromoParameters(appId, campaign));
+    if (const std::string& store = Settings::Get().promoStoreUrl; !store.empty())
+        GetPlatform().device.OpenUrl(store + PercentEscaped(appId));
+}

@@ -24,6 +24,8 @@ public:
     void Start(const std::string& developerKey, const std::string& appId, TextAnswer onConversionData) override;
     std::string DeviceId() override;
     void SendEvent(const std::string& name, const Json& parameters) override { mFile.Append(name, parameters); }
+    void RecordPromoImpression(const std::string& appId, const std::string& campaign) override;
+    void RecordPromoClickAndOpenStore(const std::string& appId, const std::string& campaign) override;
 
 private:
     EventFile mFile{"attribution.jsonl"};

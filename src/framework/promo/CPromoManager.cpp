@@ -1,0 +1,167 @@
+#include "framework/promo/CPromoManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/NameHash.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "framework/core/JsonHelper.h"
+#include "framework/core/Utility.h"
+#include "framework/remote/FirebaseRemoteConfig.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace fs = std::filesystem;
+
+inline namespace Corvane {
+
+REGISTER_COMPONENT(CPromoManager);
+
+namespace {
+
+constexpr float DownloadTimeoutSeconds = 120;
+constexpr const char* FullscreenTemplate = "UI/Parts/FullscreenVideo";
+
+// The name is a number, so no address can choose where its file goes. Empty for an address that is not fetched.
+fs::path FileFor(const std::string& url, const char* extension) {
+    const std::string name = IsWebAddress(url) ? Utility::GetUrlFilename(url).value_or("") : "";
+    if (name.empty()) return {};
+    const int hash = NameHash(name.substr(0, name.find('.')));
+    return Utility::GetSavePath() / fmt::format("{}.{}", hash, extension);
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code ignored;
+    return is_regular_file(file, ignored);
+}
+
+void Delete(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+}  // namespace
+
+void CPromoManager::Fields(FieldList& fields) { fields.Add("ErrorWaitTime", ErrorWaitTime); }
+
+void CPromoManager::Awake() {
+    FirebaseRemoteConfig::EventOnPromoData.Subscribe(this,
+                                                     [this](const std::string& json) { OnReceivePromoData(json); });
+}
+
+bool CPromoManager::OnReceivePromoData(const std::string& json) {
+    mDownloadThread.Stop();
+    allPromoData.clear();
+    const std::optional<std::vector<PromoData>> list = JsonHelper::getJsonArray<PromoData>(json);
+    if (!list) return true;
+    for (const PromoData& promo : *list) allPromoData.push_back(std::make_shared<PromoData>(promo));
+    mDownloadThread = StartRoutine(CRDownloadAll());
+    EventOnDataChanged.Raise();
+    return true;
+}
+
+std::vector<CPromoManager::Promo> CPromoManager::EligibleAt(const std::string& location) const {
+    const int stage = Preferences::GetInt(LEVEL_KEY);
+    std::vector<Promo> eligible;
+    for (const Promo& promo : allPromoData)
+        if (promo->location == location && promo->max_stage <= stage) eligible.push_back(promo);
+    return eligible;
+}
+
+bool CPromoManager::IsDataReady(const std::string& location) const {
+    return std::ranges::any_of(EligibleAt(location), [](const Promo& promo) {
+        return !promo->VideoFileDownloaded.empty() || !promo->ImageFileDownloaded.empty();
+    });
+}
+
+CPromoManager::Promo CPromoManager::GetPromoDataForLocation(const std::string& location) const {
+    return IsDataReady(location) ? Random::Pick(EligibleAt(location)) : nullptr;
+}
+
+std::unique_ptr<VideoHandler> CPromoManager::PlayVideo(Ref<Image> holder, const std::string& location,
+                                                       Action endCallback, RenderTarget target) {
+    const Promo promo = GetPromoDataForLocation(location);
+    return promo ? std::make_unique<VideoHandler>(holder, promo, std::move(endCallback), std::move(target)) : nullptr;
+}
+
+void CPromoManager::PlayVideoFullscreen(const std::string& location, Action callback, float safeStateWaitTime) {
+    if (const Promo promo = GetPromoDataForLocation(location))
+        StartRoutine(SimpleCRPlayPromo(promo, std::move(callback), safeStateWaitTime));
+}
+
+std::vector<fs::path> CPromoManager::StaleFiles() const {
+    std::vector<fs::path> stale;
+    std::error_code ignored;
+    for (const fs::path file : fs::directory_iterator(Utility::GetSavePath(), ignored))
+        for (const std::string extension : {VideoFileExtension, ImageFileExtension})
+            if (file.extension() == '.' + extension) stale.push_back(file);
+    for (const Promo& promo : allPromoData) {
+        std::erase(stale, FileFor(promo->videoUrl, VideoFileExtension));
+        std::erase(stale, FileFor(promo->imageUrl, ImageFileExtension));
+    }
+    return stale;
+}
+
+Routine CPromoManager::CRDownloadAll() {
+    Delete(Utility::GetSavePath() / PromoTempFile);
+    const std::vector<fs::path> stale = StaleFiles();
+    for (const Promo& promo : allPromoData) {
+        // A promotion is shown only once both of its files have had their turn.
+        fs::path video, image;
+        co_await CRDownload(promo->videoUrl, VideoFileExtension, &video);
+        co_await CRDownload(promo->imageUrl, ImageFileExtension, &image);
+        promo->VideoFileDownloaded = video;
+        promo->ImageFileDownloaded = image;
+    }
+    for (const fs::path& file : stale) {
+        Delete(file);
+        co_await NextFrame();
+    }
+}
+
+Routine CPromoManager::CRDownload(std::string url, const char* extension, fs::path* downloaded) {
+    const fs::path target = FileFor(url, extension);
+    if (target.empty()) co_return;
+    const Until mayDownload(
+        [this] { return IsSafeToDownload() && GetPlatform().device.Network() == Reachability::LocalArea; });
+    co_await mayDownload;
+
+    if (!IsThere(target)) {
+        const HttpRequest request{url, Utility::GetSavePath() / PromoTempFile, MaxDownloadBytes,
+                                  DownloadTimeoutSeconds};
+        const std::shared_ptr<const HttpResponse> response = GetPlatform().http.Get(request);
+        while (!response->done) co_await NextFrame();
+        if (!response->Succeeded() || !Files::Rename(request.file, target)) {
+            Log::Warning("A promotion's file could not be downloaded: {}", response->error);
+            co_await Seconds(ErrorWaitTime);
+            co_return;
+        }
+    }
+    *downloaded = target;
+}
+
+Routine CPromoManager::SimpleCRPlayPromo(Promo promo, Action callback, float safeStateWaitTime) {
+    while (safeStateWaitTime > 0 && !IsSafeToShow()) co_await NextFrame();
+    if (!IsSafeToShow()) {
+        Log::Warning("Current state does not safe to show cross promo");
+        co_return;
+    }
+    CanvasManager::ShowSystemLoadingPopup(true);
+    co_await NextFrame();
+
+    const Ref<Object> screen = Resources::LoadTemplate(FullscreenTemplate).Instantiate(Obj());
+    VideoHandler video(screen->FindDeep("Video")->GetComponent<Image>(), promo, {}, {});
+    video.PlayVideo(false);
+    while (video.IsPlaying() && !Input::AnyTouchBegan()) co_await NextFrame();
+    screen->Destroy();
+
+    co_await NextFrame();
+    CanvasManager::ShowSystemLoadingPopup(false);
+    if (callback) callback();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,164 @@
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "framework/promo/CPromoManager.h"
+#include "framework/promo/CPromoPlayer.h"
+#include "support/LoopbackServer.h"
+#include "support/ScenarioTest.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Ending = LoopbackServer::Answer::Ending;
+
+namespace {
+
+std::string Encoded(const std::string& options, const std::string& name) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / name;
+    const std::string command =
+        fmt::format("ffmpeg -v error -f lavfi -i testsrc=size=64x36:rate=10:duration=1 {} {}", options, file.string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return Files::Read(file).value_or("");
+}
+
+std::string Video() { return Encoded("-f lavfi -i sine=duration=1 -pix_fmt yuv420p", "clip.mp4"); }
+std::string Still(const std::string& name = "still.png") { return Encoded("-frames:v 1", name); }
+
+Json Promo(const std::string& videoUrl, const std::string& imageUrl, const std::string& promoUrl = "game:other") {
+    return Json::Object({{"location", "menu"},
+                         {"width", "32"},
+                         {"height", "99999"},
+                         {"videoUrl", videoUrl},
+                         {"imageUrl", imageUrl},
+                         {"promoUrl", promoUrl}});
+}
+
+struct PromoTest : ScenarioTest, Tracked {
+    PromoTest() {
+        assets.Write("Promo.json", R"({"children": [{"layer": "UI", "Canvas": {}, "CanvasManager": {},
+            "children": [{"name": "Promo", "extends": "UI/Parts/PromoPlayer", "set": {"location": "menu"}}]}]})");
+        data.Write("settings.json", R"({"promo_store_url": "https://store.invalid/app?id="})");
+        options.scene = "Promo";
+        Log::Written.Subscribe(this, [this](Log::Level, const std::string& line) { log += line + '\n'; });
+        Game();
+    }
+
+    void Receive(std::vector<Json> list) {
+        CPromoManager::I().OnReceivePromoData(Json::Array(std::move(list)).Dump());
+        ASSERT_TRUE(Game().WaitUntil([] { return !CPromoManager::I().IsDownloading(); }, 120));
+        World::Find<CPromoPlayer>()->Play();
+    }
+    static Image& Widget() { return *World::Find<CPromoPlayer>()->GetComponent<Image>(); }
+    std::vector<std::string> Downloads() const {
+        std::vector<std::string> extensions;
+        for (const fs::path file : fs::directory_iterator(data.Path()))
+            if (!file.extension().string().starts_with(".json")) extensions.push_back(file.extension());
+        std::ranges::sort(extensions);
+        return extensions;
+    }
+
+    LoopbackServer server;
+    std::string log;
+};
+
+TEST_F(PromoTest, AVideoIsDownloadedPlayedAndReported) {
+    EXPECT_THAT(State()["buttons"].Items(), IsEmpty());
+    data.Write("123.mp4", "of an earlier list");
+    const Json promo =
+        Promo(server.Serve("/clip.mp4", {Video()}), server.Serve("/still.png", {Still()}), "game:a b&c=/");
+    Receive({promo, promo});
+    EXPECT_EQ(server.RequestsFor("/clip.mp4"), 1);
+    EXPECT_THAT(Downloads(), ElementsAre(".api", ".mp4"));
+
+    EXPECT_EQ(Widget().sprite->raster, Vec2(32, MaxMediaSide));
+    const std::vector<uint8_t> firstFrame = Widget().sprite->pixels;
+    Do("wait 0.5");
+    EXPECT_FALSE(Widget().sprite->pixels == firstFrame);
+    Do("wait 1");
+    EXPECT_EQ(Widget().sprite->raster, Vec2(64, 36)) << "the picture follows the video";
+
+    Do("tap Promo");
+    EXPECT_THAT(Game().device.opened, ElementsAre("https://store.invalid/app?id=a%20b%26c%3D%2F"));
+    const std::string reported = Files::Read(data.Path() / "attribution.jsonl").value_or("");
+    EXPECT_THAT(reported, HasSubstr("promo_impression"));
+    EXPECT_THAT(reported, HasSubstr("promo_click"));
+}
+
+TEST_F(PromoTest, AFailedDownloadLeavesNoFileAndShowsNothing) {
+    data.Write("secret.json", "{}");
+    const std::string local = "file://" + (data.Path() / "secret.json").string();
+    Receive({
+        Promo(server.Url("/missing.mp4"), server.Serve("/cut.png", {.body = "half", .ending = Ending::CutOff})),
+        Promo(server.Serve("/moved.mp4", {.status = 302, .location = local}), local),
+        Promo(server.Serve("/huge.mp4", {std::string(CPromoManager::MaxDownloadBytes + 1, 'x')}), ""),
+    });
+    EXPECT_THAT(Downloads(), IsEmpty());
+    EXPECT_FALSE(CPromoManager::I().IsDataReady("menu"));
+
+    const Json stalled = Promo(server.Serve("/stalled.mp4", {.body = "half", .ending = Ending::Stalled}), "");
+    CPromoManager::I().OnReceivePromoData(Json::Array({stalled}).Dump());
+    Do("wait 1");
+    CPromoManager::I().OnReceivePromoData("no list");
+    Do("wait 0.1");
+    EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(PromoTest, DamagedFilesShowNothingAndAreLogged) {
+    const std::string video = Video(), png = Still(), jpeg = Still("still.jpg");
+    const std::pair<std::string, std::string> cases[] = {
+        {video.substr(0, video.size() / 2), png.substr(0, png.size() / 2)},
+        {"garbage", jpeg.substr(0, jpeg.size() / 2)},
+        {"ffconcat version 1.0\nfile other.mp4\n", "<svg width='9' height='9'/>"},
+        {Encoded("", "other.avi"), Encoded("-frames:v 1 -s 4000x16", "wide.png")},
+    };
+    int serial = 0;
+    for (const auto& [badVideo, badImage] : cases) {
+        const std::string name = fmt::format("/bad{}", serial++);
+        log.clear();
+        Receive({Promo(server.Serve(name + ".mp4", {badVideo}), server.Serve(name + ".png", {badImage}))});
+        EXPECT_FALSE(Widget().IsLive()) << name;
+        EXPECT_THAT(log, HasSubstr("Cannot play the video"));
+        EXPECT_THAT(log, HasSubstr("Cannot show the picture"));
+    }
+}
+
+TEST_F(PromoTest, OnlyWebLinksOpen) {
+    const std::string image = server.Serve("/still.jpg", {Still("still.jpg")});
+    for (const char* link : {"link:file:///etc/passwd", "link:--help", "mail:me", "link:https://other.invalid/"}) {
+        Receive({Promo("", image, link)});
+        Do("tap Promo");
+    }
+    EXPECT_THAT(Game().device.opened, ElementsAre("https://other.invalid/"));
+}
+
+TEST_F(PromoTest, APromotionWaitsForALocalConnectionAndForItsStage) {
+    Json promo = Promo("", server.Serve("/still.png", {Still()}));
+    promo.Set("max_stage", 5);
+    Game().device.network = Reachability::Mobile;
+    CPromoManager::I().OnReceivePromoData(Json::Array({promo}).Dump());
+    Do("wait 1");
+    EXPECT_EQ(server.RequestsFor("/still.png"), 0);
+
+    Game().device.network = Reachability::LocalArea;
+    Receive({promo});
+    EXPECT_FALSE(CPromoManager::I().GetPromoDataForLocation("menu"));
+    Preferences::SetInt("max_stage", 5);
+    EXPECT_TRUE(CPromoManager::I().GetPromoDataForLocation("menu"));
+    EXPECT_FALSE(CPromoManager::I().GetPromoDataForLocation("shop"));
+}
+
+TEST_F(PromoTest, AFullScreenVideoCallsBackWhenItEnds) {
+    Receive({Promo(server.Serve("/clip.mp4", {Video()}), "")});
+    bool ended = false;
+    CPromoManager::I().PlayVideoFullscreen(
+        "menu", [&ended] { ended = true; }, 0);
+    Do("wait 0.5");
+    EXPECT_FALSE(ended);
+    Do("wait 1");
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace
