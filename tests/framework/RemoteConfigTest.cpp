@@ -77,6 +77,17 @@ TEST_F(RemoteConfig, AnEarlyAnswerIsAppliedAfterTheSaveHasLoadedAndABadValueIsSk
     EXPECT_TRUE(Logged("Skipped the remote value ads_interstitial_for_reward"));
 }
 
+TEST_F(RemoteConfig, AFetchThatTimesOutIsAFailure) {
+    data.Write("settings.json", R"({"remote_config_url": "https://config.test/"})");
+    const Ref<CountingConfig> config = Spawn<CountingConfig>();
+    Wait(1);
+    EXPECT_TRUE(config->IsLoading());
+    *http.requests.at(0).second = {.done = true, .error = "timed out"};
+    Wait(1);
+    EXPECT_FALSE(config->IsLoading());
+    EXPECT_EQ(LoggedEvents(data, "REMOTE_CONFIG_FAIL").at(0)["params"]["reason"], "Error");
+}
+
 TEST_F(RemoteConfig, TheOutcomeOfAFetchDecidesWhenAResumeFetchesAgain) {
     using enum FetchResult::Status;
     using enum FetchResult::Reason;

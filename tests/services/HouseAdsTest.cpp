@@ -1,6 +1,5 @@
 #include "engine/assets/Resources.h"
 #include "framework/ads/AdsManager.h"
-#include "services/ads/HouseAds.h"
 #include "support/EventLog.h"
 #include "support/ScenarioTest.h"
 
@@ -82,14 +81,13 @@ TEST_F(HouseAdsPlay, EveryAdCanBeWatchedOneAfterAnother) {
 
 TEST_F(HouseAdsPlay, WithoutFillAShowFailsAndAdsReturnWithIt) {
     Do("wait 1.5");
-    World::Use<HouseAds>().SetFilling(false);
+    Do("ads none");
     ASSERT_TRUE(ShowVideo());
     Do("wait 6");
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_FALSE(ads->IsRewardAvailable());
 
-    World::Use<HouseAds>().SetFilling(true);
-    Do("wait 11");
+    Do("ads fill; wait 11");
     EXPECT_TRUE(ads->IsRewardAvailable());
 }
 
