@@ -1,0 +1,32 @@
+// A save holder whose setters cannot forget to mark the record as changed.
+#pragma once
+
+#include "data/Saturate.h"
+#include "framework/save/SaveHolder.h"
+#include "framework/save/SerializableDictionary.h"
+
+template <class Record>
+class RecordHolder : public SaveHolder<Record> {
+public:
+    using SaveHolder<Record>::SaveHolder;
+
+protected:
+    template <class T>
+    void Store(T& field, std::type_identity_t<T> value) {
+        field = std::move(value);
+        this->DataChanged = true;
+    }
+
+    template <class Value, class Key>
+    static Value ValueOr(const SerializableDictionary<Value, Key>& map, const Key& key) {
+        const auto at = std::ranges::find(map.keys, key);
+        return at == map.keys.end() ? Value() : Value(map.values[at - map.keys.begin()]);
+    }
+
+    // Stops at the ends of the counter's type.
+    template <class T>
+    void Count(T& counter, int64_t amount = 1) {
+        Increase(counter, amount);
+        this->DataChanged = true;
+    }
+};

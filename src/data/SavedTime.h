@@ -1,0 +1,20 @@
+// The two forms in which records keep a moment: as text, and as a file time.
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "framework/core/Utility.h"
+
+// Saved to the second as "12/31/2030 23:59:59". A text that is no such time reads as absent.
+struct SavedTime {
+    std::optional<DateTime> time;
+};
+
+template <>
+struct FieldCodec<SavedTime> {
+    static void Read(SavedTime& saved, const Json& json, const ReadContext& context);
+    static Json Write(const SavedTime& saved);
+};
+
+// A file time counts ticks of 100 ns from the beginning of 1601.
+int64_t ToFileTime(DateTime time);
+DateTime FromFileTime(int64_t fileTime);

@@ -1,0 +1,203 @@
+#include "data/modes/DailyTaskManager.h"
+
+#include "app/GameTracking.h"
+#include "app/GlobalInfo.h"
+#include "data/SavedTime.h"
+#include "data/player/GameData.h"
+#include "data/remote/GameRemoteConfig.h"
+#include "data/tables/ConfigDataManager.h"
+#include "engine/base/Log.h"
+#include "framework/core/TimeServer.h"
+#include "framework/ui/CanvasManager.h"
+
+using namespace std::chrono;
+
+REGISTER_COMPONENT(DailyTaskManager);
+
+namespace {
+
+// In seconds. The first leaves time for the table of tasks to be swapped for its variant.
+constexpr float MissionTableDelay = 0.2f;
+constexpr float ResetCheckInterval = 60;
+
+constexpr int VideosBetweenBoosts = 5;
+constexpr int DeclinesForBestBoost = 3;
+
+// From 1.
+int DayOfYear(DateTime time) {
+    const sys_days date = floor<days>(time);
+    return int((date - sys_days(year_month_day(date).year() / January / 1)).count()) + 1;
+}
+
+int HourOfDay(DateTime time) { return int(floor<hours>(time - floor<days>(time)).count()); }
+
+const ConfigDailyMissionRecord* FindMission(int id) {
+    const ConfigDailyMissionRecord* mission = ConfigDataManager::configDailyMission->GetRecord(id);
+    if (!mission) Log::Info("[DailyTaskManager] Input mission id is invalid!!!");
+    return mission;
+}
+
+void Grant(RewardData reward, int multiplier, const std::string& source, const std::string& screen) {
+    GameData::I().ClaimReward(reward._Type, reward.MultipliedAmount(multiplier),
+                              source + (multiplier > 1 ? "_ads" : "_normal"), screen);
+}
+
+}  // namespace
+
+void DailyRecord::Fields(FieldList& fields) {
+    fields.Add("SAVE_VERSION", SAVE_VERSION);
+    fields.Add("CurrentDay", CurrentDay);
+    fields.Add("PlayedDate", PlayedDate);
+    fields.Add("DailyMissionProgress", DailyMissionProgress);
+    fields.Add("DailyMissionClaimed", DailyMissionClaimed);
+    fields.Add("DailyMissionClaimTime", DailyMissionClaimTime);
+    fields.Add("FreeTryUsed", FreeTryUsed);
+    fields.Add("CasinoSpinPerDay", CasinoSpinPerDay);
+    fields.Add("DailyRewardDayChecked", DailyRewardDayChecked);
+    fields.Add("DailyRewardClaimedTime", DailyRewardClaimedTime);
+    fields.Add("CounterInGameOnDay", CounterInGameOnDay);
+    fields.Add("CounterOutGameOnDay", CounterOutGameOnDay);
+    fields.Add("CounterWV", CounterWV);
+    fields.Add("CounterCancelWV", CounterCancelWV);
+    fields.Add("isWasWV", isWasWV);
+    fields.Add("isActiveResetX4", isActiveResetX4);
+    fields.Add("TimeOutOnDay", TimeOutOnDay);
+    fields.Add("counterCoinAds", counterCoinAds);
+    fields.Add("counterDiamondAds", counterDiamondAds);
+}
+
+void DailyTaskManager::OnDataSet(bool) {
+    mSaveData.DailyRewardClaimedTime = std::max(mSaveData.DailyRewardClaimedTime, 0);
+    After(MissionTableDelay, [this] { AddMissingMissions(); });
+    CheckReset();
+    AddCounterInGameOnDay();
+    if (GetCounterInGameOnDay() > 1) SetIsWasWV(true);
+    TimeToResetX4();
+}
+
+Routine DailyTaskManager::CRCheckReset() {
+    while (true) {
+        CheckReset();
+        co_await Seconds(ResetCheckInterval);
+    }
+}
+
+void DailyTaskManager::CheckReset() {
+    if (!TimeServer::IsServerTime()) return;
+    const DateTime now = TimeServer::CurrentDateTime();
+    DailyRecord& record = mSaveData;
+    if (DayOfYear(now) == record.CurrentDay) return;
+    record.CurrentDay = DayOfYear(now);
+    Count(record.PlayedDate);
+    record.FreeTryUsed = record.CasinoSpinPerDay = 0;
+    record.CounterInGameOnDay = record.CounterOutGameOnDay = 0;
+    record.counterCoinAds = record.counterDiamondAds = 0;
+    ResetVideoCounters();
+    record.isActiveResetX4 = true;
+    record.TimeOutOnDay = ToFileTime(now);
+    ResetDailyMission();
+    GameData::I().RecheckAdPack();
+}
+
+void DailyTaskManager::TimeToResetX4() {
+    const DateTime now = Utility::GetCurrentTime();
+    const DateTime left = GetTimeOutOnDay();
+    if (!mSaveData.isActiveResetX4 || DayOfYear(now) != DayOfYear(left)) return;
+    if (HourOfDay(now) < HourOfDay(left) + GlobalInfo::PlusHour) return;
+    ResetVideoCounters();
+    mSaveData.isActiveResetX4 = false;
+}
+
+void DailyTaskManager::ResetVideoCounters() {
+    mSaveData.CounterWV = 1;
+    mSaveData.CounterCancelWV = 0;
+    SetIsWasWV(false);
+}
+
+double DailyTaskManager::NextResetRemainSeconds() {
+    return duration<double>(Utility::GetCurrentDate() + days(1) - Utility::GetCurrentTime()).count();
+}
+
+void DailyTaskManager::AddMissingMissions() {
+    for (const ConfigDailyMissionRecord& mission : ConfigDataManager::configDailyMission->records) {
+        mSaveData.DailyMissionProgress[mission.id];
+        mSaveData.DailyMissionClaimed[mission.id];
+    }
+}
+
+void DailyTaskManager::ResetDailyMission() {
+    mSaveData.DailyMissionProgress = {};
+    mSaveData.DailyMissionClaimed = {};
+    Store(mSaveData.DailyMissionClaimTime, 0);
+    AddMissingMissions();
+    EventOnDailyMissionUpdated.Raise();
+}
+
+void DailyTaskManager::UpdateMissionProgress(int id, int amount) {
+    if (!FindMission(id)) return;
+    Count(mSaveData.DailyMissionProgress[id], amount);
+    if (CanClaimMission(id)) EventOnDailyMissionUpdated.Raise();
+}
+
+bool DailyTaskManager::CanClaimMission(int id) const {
+    const ConfigDailyMissionRecord* mission = FindMission(id);
+    return mission && !IsMissionClaimed(id) && GetMissionProgress(id) >= mission->target;
+}
+
+bool DailyTaskManager::IsMissionClaimed(int id) const {
+    return FindMission(id) && ValueOr(mSaveData.DailyMissionClaimed, id);
+}
+
+bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
+    if (!CanClaimMission(id)) return false;
+    Grant(FindMission(id)->reward_info, multiplier, "dailytask", GlobalInfo::UIPopupDailyTask);
+    mSaveData.DailyMissionClaimed[id] = true;
+    Count(mSaveData.DailyMissionClaimTime);
+    GameTracking::TrackDailyMission(id, mSaveData.DailyMissionClaimTime);
+    UpdateMissionProgress(DailyMission::Claim, 1);
+    EventOnDailyMissionUpdated.Raise();
+    return true;
+}
+
+bool DailyTaskManager::HasDailyReward() const {
+    return GetDailyRewardClaimedTime() < std::ssize(GlobalInfo::I().GetConfigDailyReward().OriginReward) &&
+           mSaveData.CurrentDay != mSaveData.DailyRewardDayChecked;
+}
+
+std::optional<RewardData> DailyTaskManager::GetCurrentDailyReward() const {
+    const ConfigDailyReward& gifts = GlobalInfo::I().GetConfigDailyReward();
+    const size_t index = GetDailyRewardClaimedTime();
+    if (index >= gifts.OriginReward.size()) return {};
+    const RewardData& gift = gifts.OriginReward[index];
+    return gift.IsFighter() && GameData::I().IsUnlockedFighter(gift._Amount) ? gifts.AlternativeReward[index] : gift;
+}
+
+void DailyTaskManager::ClaimDailyReward(int multiplier) {
+    if (!HasDailyReward()) return;
+    const RewardData gift = GetCurrentDailyReward().value();
+    Grant(gift, multiplier, "dailyreward", GlobalInfo::UIPopupDailyGift);
+    GameTracking::TrackDailyReward(GetDailyRewardClaimedTime(), gift._Type, gift.OriginAmount());
+    Count(mSaveData.DailyRewardClaimedTime);
+    mSaveData.DailyRewardDayChecked = mSaveData.CurrentDay;
+    EventDailyRewardUpdated.Raise();
+}
+
+void DailyTaskManager::CheckDailyReward() const {
+    if (HasDailyReward() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupDailyGift))
+        CanvasManager::Push(GlobalInfo::UIPopupDailyGift);
+}
+
+bool DailyTaskManager::CanFreeTry() const { return mSaveData.FreeTryUsed < GameRemoteConfig::I().MaxTrialPerDay; }
+
+void DailyTaskManager::AddCounterOutGameOnDay() {
+    Count(mSaveData.CounterOutGameOnDay);
+    mSaveData.TimeOutOnDay = ToFileTime(Utility::GetCurrentTime());
+}
+
+DateTime DailyTaskManager::GetTimeOutOnDay() const { return FromFileTime(mSaveData.TimeOutOnDay); }
+
+bool DailyTaskManager::IsActiveX4() const {
+    return (GetCounterWV() != 0 && GetCounterWV() % VideosBetweenBoosts == 0) || !GetIsWasWV();
+}
+
+bool DailyTaskManager::IsActiveX5() const { return !GetIsWasWV() && GetCounterCancelWV() >= DeclinesForBestBoost; }
