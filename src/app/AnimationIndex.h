@@ -44,8 +44,10 @@ inline constexpr auto TELEPORT_HIDE = AnimationHash("basic_anim/teleport_in");
 inline constexpr auto TELEPORT_SHOW = AnimationHash("basic_anim/teleport_out");
 inline constexpr auto TELEPORT_ATK_FORWARD = AnimationHash("attack_basic/attack_basic_02");
 inline constexpr auto TELEPORT_ATK_BACK = AnimationHash("attack_basic/basic_attack_03");
-inline constexpr std::array COMBO{AnimationHash("attack_basic/attack_combo"), AnimationHash("attack_basic/attack_combo")};
-inline constexpr std::array ATK_COMBO_PUNCH{AnimationHash("attack_basic/attack_basic_01"), AnimationHash("attack_basic/attack_basic_03")};
+inline constexpr std::array COMBO{AnimationHash("attack_basic/attack_combo"),
+                                  AnimationHash("attack_basic/attack_combo")};
+inline constexpr std::array ATK_COMBO_PUNCH{AnimationHash("attack_basic/attack_basic_01"),
+                                            AnimationHash("attack_basic/attack_basic_03")};
 inline constexpr std::array ATK_COMBO_KICK{AnimationHash("attack_basic/attack_basic_02")};
 inline constexpr std::array ATK_COMBO_FINAL{AnimationHash("attack_basic/attack_basic_04")};
 

@@ -14,7 +14,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/touch/EventSystem.h"
+
+#include "engine/ui/touch/TouchRouter.h"
 #include "framework/audio/AudioHandle.h"
 #include "framework/ui/CanvasManager.h"
 
@@ -68,7 +69,7 @@ void GameManager::OnConfigLoaded() {
 
 void GameManager::SetupSystem() {
     if (std::exchange(mInited, true)) return;
-    World::Use<EventSystem>().dragThreshold *= float(RoundToInt(GetPlatform().device.Info().dpi / ReferenceDpi));
+    TouchRouter::DragThreshold() *= float(RoundToInt(GetPlatform().device.Info().dpi / ReferenceDpi));
     Time::SetVerticalSync(false);
     Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr double RupiahPerDollar = 14495;
 constexpr int NoStage = -1;
 
-void Send(const std::string& name, const TrackingParams& parameters) { TrackingManager::I().TrackEvent(name, parameters); }
+void Send(const std::string& name, const TrackingParams& parameters) {
+    TrackingManager::I().TrackEvent(name, parameters);
+}
 
 TrackingParams WithStoryLevel(const TrackingParams& parameters) {
     return parameters.With({{"level", GameData::I().GetStoryModeProgress()}});

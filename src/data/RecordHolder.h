@@ -3,7 +3,6 @@
 
 #include "data/Saturate.h"
 #include "framework/save/SaveHolder.h"
-#include "framework/save/SerializableDictionary.h"
 
 template <class Record>
 class RecordHolder : public SaveHolder<Record> {
@@ -15,12 +14,6 @@ protected:
     void Store(T& field, std::type_identity_t<T> value) {
         field = std::move(value);
         this->DataChanged = true;
-    }
-
-    template <class Value, class Key>
-    static Value ValueOr(const SerializableDictionary<Value, Key>& map, const Key& key) {
-        const auto at = std::ranges::find(map.keys, key);
-        return at == map.keys.end() ? Value() : Value(map.values[at - map.keys.begin()]);
     }
 
     // Stops at the ends of the counter's type.

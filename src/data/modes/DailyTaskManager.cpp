@@ -145,7 +145,7 @@ bool DailyTaskManager::CanClaimMission(int id) const {
 }
 
 bool DailyTaskManager::IsMissionClaimed(int id) const {
-    return FindMission(id) && ValueOr(mSaveData.DailyMissionClaimed, id);
+    return FindMission(id) && mSaveData.DailyMissionClaimed.Get(id);
 }
 
 bool DailyTaskManager::ClaimMisson(int id, int multiplier) {

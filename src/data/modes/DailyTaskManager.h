@@ -5,6 +5,7 @@
 #include "data/RecordHolder.h"
 #include "data/RewardData.h"
 #include "framework/core/Utility.h"
+#include "framework/save/SerializableDictionary.h"
 
 struct DailyRecord {
     void Fields(FieldList& fields);
@@ -62,7 +63,7 @@ public:
 
     // An id that the table lacks is logged and does nothing.
     void UpdateMissionProgress(int id, int amount);
-    int GetMissionProgress(int id) const { return ValueOr(mSaveData.DailyMissionProgress, id); }
+    int GetMissionProgress(int id) const { return mSaveData.DailyMissionProgress.Get(id); }
     bool CanClaimMission(int id) const;
     bool IsMissionClaimed(int id) const;
     bool ClaimMisson(int id, int multiplier);

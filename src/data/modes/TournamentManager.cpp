@@ -28,9 +28,10 @@ void OfferPrize(RewardData prize, const Action& callback) {
     const int multiplier = GlobalInfo::ADSDoubleReward();
     const Action decline = [prize, callback] { GrantPrize(prize, 1, callback); };
     const Action accept = [prize, callback] { GrantPrizeAfterVideo(prize, callback); };
-    const Ref<BaseUIMenu> popup = CanvasManager::Push(
-        GlobalInfo::UIPopupAdsMessage, {fmt::format("X{} Reward", multiplier),
-                                        fmt::format("Watch short video to get x{} reward !", multiplier), decline, accept});
+    const Ref<BaseUIMenu> popup =
+        CanvasManager::Push(GlobalInfo::UIPopupAdsMessage,
+                            {fmt::format("X{} Reward", multiplier),
+                             fmt::format("Watch short video to get x{} reward !", multiplier), decline, accept});
     if (const Ref<RewardOffer> offer = popup.As<RewardOffer>()) offer->SetReward(prize._Type, prize.CurrentAmount());
 }
 

@@ -46,7 +46,7 @@ public:
     std::vector<int> GetUnlockedFighters() const;
     // Counts one ad towards the fighter. True once its price is met.
     bool AddAdsUnlockProgress(int id, Text location);
-    int GetAdsUnlockProgress(int id) const { return ValueOr(mSaveData.AdsUnlockProgress, id); }
+    int GetAdsUnlockProgress(int id) const { return mSaveData.AdsUnlockProgress.Get(id); }
     // One slot; NoFighter until one has been chosen.
     const std::vector<int>& LastSelectFighter() const { return mSaveData.LastSelectFighters.value(); }
     void SetLastSelectFighter(std::span<const int> ids);
@@ -59,7 +59,9 @@ public:
     void GainBooster(BoosterType type, int amount);
     // Switches the booster on until `ResetCurrentBooster`.
     void UseBooster(BoosterType type);
-    bool IsBoosterEnabled(BoosterType type) const { return mBoosterStates.at(size_t(type)) || IsPermanentBooster(type); }
+    bool IsBoosterEnabled(BoosterType type) const {
+        return mBoosterStates.at(size_t(type)) || IsPermanentBooster(type);
+    }
     void ResetCurrentBooster() { Store(mBoosterStates, {}); }
 
     int GetWinCount() const { return mSaveData.WinRecord; }
@@ -107,7 +109,7 @@ public:
     bool CanClaimAdsGift() const { return GetAdsGiftClaimed() < MaxAdsGift; }
     void ClaimOneAdsGift();
 
-    int GetPurchaseTime(Text packName) const { return ValueOr(mSaveData.PurchaseData, packName); }
+    int GetPurchaseTime(Text packName) const { return mSaveData.PurchaseData.Get(packName); }
     void PurchasePackage(Text packName) { Count(mSaveData.PurchaseData[packName]); }
     // The end-of-game offer of a pack for ads, and the remove-ads offer.
     bool IsActivePackAds() const { return mSaveData.IsActivePackAds; }
@@ -123,9 +125,7 @@ public:
     void RecheckAdPack();
     bool IsAdsPromoRunning() const;
     DateTime AdsPromoEndDate() const { return mAdsPromoEndDate.value_or(DateTime()); }
-    int GetAdsPromoPackWatched(Text packName) const {
-        return ValueOr(mSaveData.PromoAdsPackProgress.adsWatched, packName);
-    }
+    int GetAdsPromoPackWatched(Text packName) const { return mSaveData.PromoAdsPackProgress.adsWatched.Get(packName); }
     void OnWatchAdsPromoPack(Text packName) { Count(mSaveData.PromoAdsPackProgress.adsWatched[packName]); }
     // Grants the pack if enough ads have been watched. Also true for a pack that is already owned.
     bool ClaimAdsPromoPack(Text packName, Text location);

@@ -53,24 +53,15 @@ void GameData::ClaimReward(RewardType type, int amount, Text reason, Text locati
             if (amount > 0) AddCurrency(type, amount, reason);
             hasPopup = hasPopup && amount > 0;
             break;
-        case RewardType::CHARACTER:
-            UnlockFighter(amount, UnlockReasonAt(location), location);
-            break;
+        case RewardType::CHARACTER: UnlockFighter(amount, UnlockReasonAt(location), location); break;
         case RewardType::CUSTOM:
             if (amount == RemoveAdsCode) AdsManager::I().PurchaseRemoveAds();
             hasPopup = false;
             break;
-        case RewardType::HPBOOST:
-            GainBooster(BoosterType::HP, amount);
-            break;
-        case RewardType::DMGBOOST:
-            GainBooster(BoosterType::POWER, amount);
-            break;
-        case RewardType::KIBOOST:
-            GainBooster(BoosterType::KI, amount);
-            break;
-        default:
-            Log::Error("Unsupport reward");
+        case RewardType::HPBOOST: GainBooster(BoosterType::HP, amount); break;
+        case RewardType::DMGBOOST: GainBooster(BoosterType::POWER, amount); break;
+        case RewardType::KIBOOST: GainBooster(BoosterType::KI, amount); break;
+        default: Log::Error("Unsupport reward");
     }
     if (hasPopup)
         CanvasManager::Push(GlobalInfo::UIPopupReward, {type, amount, std::move(callback)});

@@ -1,7 +1,7 @@
 #include "data/remote/GameRemoteConfig.h"
 
-#include "data/remote/NumberText.h"
 #include "data/player/GameData.h"
+#include "data/remote/NumberText.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/base/Log.h"
 

@@ -99,7 +99,8 @@ void ConfigFighterRecord::UpdateUIInfo(int index) {
 
 void ConfigFighterRecord::UpdateUIInfoRank(int index, std::span<const int> rankWeights) {
     if (rankWeights.empty()) rankWeights = DefaultRankWeights;
-    if (size_t(rank) < rankWeights.size()) SortPriorityRank = Saturate(rankWeights[size_t(rank)] * SortGroupStep + index);
+    if (size_t(rank) < rankWeights.size())
+        SortPriorityRank = Saturate(rankWeights[size_t(rank)] * SortGroupStep + index);
 }
 
 void ConfigFighter::UpdateGlobalStat() {

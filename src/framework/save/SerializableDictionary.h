@@ -19,8 +19,14 @@ struct SerializableDictionary {
         return index < values.size() ? &values[index] : nullptr;
     }
 
+    // A default value when the key is absent.
+    Value Get(const Key& key) const {
+        const size_t index = IndexOf(key);
+        return index < values.size() ? Value(values[index]) : Value();
+    }
+
     // Appends a default value when the key is absent.
-    Value& operator[](const Key& key) {
+    typename std::vector<Value>::reference operator[](const Key& key) {
         const size_t index = IndexOf(key);
         if (index < values.size()) return values[index];
         keys.push_back(key);

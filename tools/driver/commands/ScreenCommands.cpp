@@ -1,4 +1,5 @@
 // The screen stack, the saved records and the ads.
+#include "app/GlobalInfo.h"
 #include "driver/Command.h"
 #include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
@@ -41,5 +42,6 @@ const Commands::Table Added{
 
 const Commands::StatePart ScreensPart("screens", Screens);
 const Commands::StatePart Records("records", [] { return SaveGameManager::I().Records(); });
+const Commands::StatePart InputLocked("inputLocked", [] { return *GlobalInfo::IsLockInput; });
 
 }  // namespace

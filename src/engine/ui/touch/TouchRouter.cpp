@@ -8,8 +8,7 @@
 
 namespace {
 
-// In canvas units.
-constexpr float DragThreshold = 12;
+constexpr float DefaultDragThreshold = 12;
 
 template <class T>
 std::vector<Ref<T>> LiveOn(const Object& object) {
@@ -34,6 +33,11 @@ void Tell(const std::vector<Ref<PointerHandler>>& handlers, const std::function<
 }
 
 }  // namespace
+
+float& TouchRouter::DragThreshold() {
+    static RunLocal<float> threshold{DefaultDragThreshold};
+    return *threshold;
+}
 
 // A touch that a mere picture stops still belongs to the control that the picture is a part of.
 Ref<Object> TouchRouter::TargetAt(Vec2 point) {
@@ -111,9 +115,9 @@ void TouchRouter::Release(Press& press) {
 Ref<ScrollView> TouchRouter::ScrollerFor(const Press& press) {
     if (std::ranges::any_of(press.handlers, [](const auto& handler) { return handler && handler->KeepsDrags(); }))
         return {};
-    const Vec2 moved = glm::abs(press.pointer.position - press.start);
+    const Vec2 moved = glm::abs(press.pointer.position - press.start) * Canvas::ScaleFactor();
     for (Ref<Object> above = press.target; above; above = above->Parent())
         for (const Ref<ScrollView>& view : LiveOn<ScrollView>(*above))
-            if (moved[view->Axis()] > DragThreshold && !view->IsDragged()) return view;
+            if (moved[view->Axis()] > DragThreshold() && !view->IsDragged()) return view;
     return {};
 }

@@ -8,6 +8,9 @@ struct Touch;
 
 class TouchRouter {
 public:
+    // How far a finger moves before it scrolls, in window pixels.
+    static float& DragThreshold();
+
     // The object that a touch at this canvas point goes to, or that stops it.
     static Ref<Object> TargetAt(Vec2 point);
 
