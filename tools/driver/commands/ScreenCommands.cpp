@@ -42,6 +42,6 @@ const Commands::Table Added{
 
 const Commands::StatePart ScreensPart("screens", Screens);
 const Commands::StatePart Records("records", [] { return SaveGameManager::I().Records(); });
-const Commands::StatePart InputLocked("inputLocked", [] { return *GlobalInfo::IsLockInput; });
+const Commands::StatePart InputLocked("inputLocked", [] { return Json(*GlobalInfo::IsLockInput); });
 
 }  // namespace
