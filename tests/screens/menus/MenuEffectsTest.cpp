@@ -1,4 +1,6 @@
+#include "app/GlobalInfo.h"
 #include "engine/ui/Button.h"
+#include "screens/menus/effects/EffectMoneyJumps.h"
 #include "screens/menus/effects/EffectScalePopup.h"
 #include "support/WidgetTest.h"
 
@@ -51,6 +53,23 @@ TEST_F(MenuEffectsTest, ScalingToFitKeepsTheVisibleWidth) {
     EXPECT_THAT(Box("Fitted").Size(), IsAt(100, 720));
     EXPECT_THAT(Box("Left").Size(), IsAt(100, 100));
     EXPECT_TRUE(Logged("TODO"));
+}
+
+TEST_F(MenuEffectsTest, CoinsFlyIntoTheirCounterAndLeaveNothingBehind) {
+    Show(R"({"extends": "UI/Kit/TopBar"}, {"name": "Burst", "extends": "UI/Kit/CoinBurst"})");
+    const Ref<EffectMoneyJumps> burst = Get<EffectMoneyJumps>("Burst");
+    burst->SpawnMoney(false);
+    ASSERT_EQ(burst->Obj().ChildCount(), 1 + GlobalInfo::I().lengthMoneyObject);
+    Wait(2.2f);
+    const Vec2 counter = Box("BuyHardCurrencyButton/Icon").Center();
+    EXPECT_THAT(burst->Obj().Child(1).Position(), IsAt(counter.x, counter.y));
+    Wait(0.5f);
+    EXPECT_EQ(burst->Obj().ChildCount(), 1);
+
+    burst->SpawnMoney(true);
+    burst->SetActive(false);
+    Step();
+    EXPECT_EQ(burst->Obj().ChildCount(), 1);
 }
 
 }  // namespace
