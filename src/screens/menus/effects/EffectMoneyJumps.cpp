@@ -32,5 +32,7 @@ void EffectMoneyJumps::SpawnMoney(bool IsCoin) {
     FindUnlessShown(counter, IsCoin ? "Coin" : "Diamond");
     if (!counter || !Obj().IsActiveInHierarchy()) return;
     for (int i = 0; i < GlobalInfo::I().lengthMoneyObject; ++i)
-        Instantiate(Money->Obj(), Money->Obj().Parent())->GetComponent<MoneyPrefabs>()->SetData(IsCoin, *Area, *counter);
+        Instantiate(Money->Obj(), Money->Obj().Parent())
+            ->GetComponent<MoneyPrefabs>()
+            ->SetData(IsCoin, *Area, *counter);
 }
