@@ -1,0 +1,136 @@
+#include "app/GameManager.h"
+#include "app/GlobalInfo.h"
+#include "app/Session.h"
+#include "data/player/GameData.h"
+#include "data/remote/GameRemoteConfig.h"
+#include "data/tables/ConfigDataManager.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/touch/TouchRouter.h"
+#include "support/FakeBattle.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class StartUp : public GameTest {
+protected:
+    std::string Screens() { return State()["screens"].Dump(); }
+    bool HasFile(const std::string& name) { return std::filesystem::exists(data.Path() / name); }
+    bool HasSave() { return HasFile(SaveGameManager::MANDATORY_SAVE_NAME); }
+    void FinishFirstFight(int chosenFighter) {
+        Start();
+        GameData::I().SetIsDoneTutorialInGame(true);
+        GameData::I().SetLastSelectFighter(std::array{chosenFighter});
+        GameData::I().SetMatchCount(5);
+    }
+};
+
+TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstFightWithinAFewFrames) {
+    Game().Step();
+    EXPECT_EQ(Screens(), R"(["FlashScreen"])");
+    Do("until PreBattle 0.25");
+    EXPECT_EQ(GameManager::I().P1FighterID[0], 19);
+    EXPECT_EQ(GameManager::I().P2FighterID[0], 0);
+    EXPECT_EQ(Session::I().CurrentMission.Reward, GlobalInfo::I().GetConfigStoryMode().Data[0].Reward);
+    Do("open BattleMenu");
+    EXPECT_FALSE(Screen("BattleMenu")->panelsShown);
+}
+
+TEST_F(StartUp, AReturningPlayerGetsTheMainMenuOnce) {
+    FinishFirstFight(1);
+    Start();
+    GameRemoteConfig::EventUpdateParam.Raise();
+    EXPECT_EQ(Screens(), R"(["MainMenu"])");
+    EXPECT_EQ(GameData::I().GetMatchCount(), 5);
+    EXPECT_EQ(Time::TargetFrameRate(), 45);
+}
+
+TEST_F(StartUp, TheFirstFightComesAgainWithoutAChosenFighterOrOnRequest) {
+    FinishFirstFight(NoFighter);
+    Start();
+    EXPECT_TRUE(Screen("PreBattle"));
+    EXPECT_EQ(GameData::I().GetMatchCount(), 5);
+
+    FinishFirstFight(1);
+    Preferences::SetInt("EditorMenu", 1);
+    Start();
+    EXPECT_TRUE(Screen("PreBattle"));
+    EXPECT_EQ(GameData::I().GetMatchCount(), 0);
+    EXPECT_EQ(Preferences::GetInt("EditorMenu", 9), 0);
+}
+
+TEST_F(StartUp, WithoutARemoteAnswerTheMenuComesAfterSevenSeconds) {
+    data.Write("remote_config.json", "not json");
+    Do("wait 6.8");
+    EXPECT_FALSE(Screen("MainMenu"));
+    Do("until MainMenu 0.5");
+}
+
+TEST_F(StartUp, AnInterruptionBeforeTheLoadLeavesTheSaveAlone) {
+    Start();
+    GameData::I().AddSoftCurrency(77, "test");
+    Restart();
+    Game().Step();
+    ASSERT_FALSE(GameManager::I().IsInited());
+    Do("suspend");
+    Start();
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 77);
+}
+
+TEST_F(StartUp, TheAutosaveWaitsForTheBattleToEnd) {
+    Start();
+    {
+        const FakeBattle battle;
+        Do("wait 20");
+        EXPECT_FALSE(HasSave());
+    }
+    Do("wait 0.1");
+    EXPECT_TRUE(HasSave());
+}
+
+TEST_F(StartUp, WhatIsWonInAnUnfocusedWindowIsSavedOnQuitting) {
+    Start();
+    World::I().SetFocused(false);
+    EXPECT_TRUE(HasSave());
+    GameData::I().AddSoftCurrency(5, "test");
+    Start();
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 5);
+}
+
+TEST_F(StartUp, OnlyALongAbsenceBeginsANewSession) {
+    Start();
+    for (const auto& [absence, sessions] : {std::pair{899, 0}, {901, 1}}) {
+        World::I().SetSuspended(true);
+        Skip(absence);
+        World::I().SetSuspended(false);
+        EXPECT_EQ(GameData::I().GetCurrentSessionNumber(), sessions);
+    }
+}
+
+TEST_F(StartUp, ABrokenTableIsNamedAndHoldsTheSplash) {
+    assets.Write("DataTable/ConfigAI.json", R"({"records": [{"id": "one"}]})");
+    Do("wait 10");
+    EXPECT_TRUE(Logged("Cannot load DataTable/ConfigAI"));
+    EXPECT_EQ(Screens(), R"(["FlashScreen"])");
+    Quit();
+    EXPECT_FALSE(HasSave());
+}
+
+TEST_F(StartUp, TheDragThresholdFollowsTheScreensDensity) {
+    Game().device.info.dpi = 200;
+    const float before = TouchRouter::DragThreshold();
+    Do("until MainMenu");
+    EXPECT_EQ(TouchRouter::DragThreshold(), 2 * before);
+}
+
+TEST_F(StartUp, TheStoryStageOrElseTheModeSetsTheOpponentsLevel) {
+    Start();
+    const auto level = [] { return ConfigDataManager::configAI->GetRecord(GameManager::RandomAILevel())->diffcult; };
+    Session::I().CurrentMission.AILevel = GameDifficult::HARD;
+    GameData::I().SetDifficulty(GameMode::VERSUS, GameDifficult::MEDIUM);
+    EXPECT_EQ(level(), GameDifficult::HARD);
+    GameData::I().SetCurrentGameMode(GameMode::VERSUS);
+    EXPECT_EQ(level(), GameDifficult::MEDIUM);
+    for (int i = 0; i < 20; ++i) EXPECT_THAT(GameManager::RandomFighter(false, 1), testing::AnyOf(0, 12));
+}
+
+}  // namespace
