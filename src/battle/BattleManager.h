@@ -2,17 +2,18 @@
 // sides, plays the intro, raises the damage every 20 s and offers one revive. It lives in the battle scene.
 #pragma once
 
-#include <array>
+#include <span>
 
-#include "app/GameConfig.h"
+#include "app/Session.h"
 #include "battle/BattleHud.h"
 #include "battle/BattleInformation.h"
 #include "engine/assets/Template.h"
 #include "framework/core/Singleton.h"
 
 class MapInfo;
+class TouchControls;
 
-class BattleManager : public ManualSingletonMono<BattleManager> {
+class BattleManager : public ManualSingletonMono<BattleManager>, public BattleStats {
 public:
     static constexpr const char* ScenePath = "Scenes/Battle";
 
@@ -31,7 +32,7 @@ public:
     void BattleEnd(bool isWin);
     // From the first knock-out until a revive. Nothing can hurt the winner meanwhile.
     bool IsDecided() const { return mIsDecided; }
-    bool CanReborn() const { return !IsReborned; }
+    bool IsReborned() const { return !CanReborn; }
     void Reborn();
 
     bool CheckEndSurvivalMode() const;
@@ -52,7 +53,7 @@ public:
     float FightTime() const { return mFightTime; }
     float GlobalDamageModifier() const { return mGlobalDamageModifier; }
 
-    Ref<Object> touchRig;
+    Ref<TouchControls> touchRig;
     Ref<CharacterIndicator> P1Indicator;
     Ref<CharacterIndicator> P2Indicator;
     // Run once far above the arena, so that the first real skill finds everything loaded.
@@ -63,16 +64,6 @@ public:
     BattleInformation NPCInfo;
     Ref<MapInfo> currentMap;
     int defeatNumber = 0;
-    bool IsReborned = false;
-
-    // For the analytics of the battle's end.
-    std::array<int, GameConfig::MAX_ATK_COMBO> Battle_Combo{};
-    int Battle_Shot_skill = 0;
-    int Battle_Ulti_skill = 0;
-    int Battle_Enemy_combo = 0;
-    int Battle_Enemy_shot_skill = 0;
-    int Battle_Enemy_Ulti_skill = 0;
-    int Battle_Enemy_Defend = 0;
 
 private:
     // In BattleSetup.cpp.
@@ -82,7 +73,7 @@ private:
     void CreateArena();
     void CreatePlayer();
     void CreateNPC();
-    void CreateSide(BattleInformation& side, const std::vector<int>& lineUp);
+    void CreateSide(BattleInformation& side, std::span<const int> lineUp);
     // Puts a new fighter into that place of the side's list, or at its end.
     BaseCharacter& CreateFighter(BattleInformation& side, size_t slot, int fighterId);
     void Init2ndTime(bool reinit);
@@ -102,7 +93,6 @@ private:
     // Seconds to the next escalation; at 0 or less none is pending.
     float mX2DamageTimeCount = -1;
     float mGlobalDamageModifier = 1;
-    float mFightTime = 0;
     bool mFightStarted = false;
     bool mIsDecided = false;
 };

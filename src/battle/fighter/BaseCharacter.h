@@ -20,7 +20,6 @@ class Collider;
 class FighterEffectSpam;
 class FighterPhysicController;
 class GhostEffectSkeleton;
-class SkeletonAnimation;
 class UltimateCheckOwnerEvent;
 
 class BaseCharacter : public Component {
@@ -42,7 +41,8 @@ public:
     void StartFight();
     // `percent` is the share of full health, 0 to 1.
     void Reborn(float percent);
-    virtual void OnDead();
+    // Ignored once the battle is decided.
+    void OnDead();
     virtual void OnWin();
     void OnPause();
     void OnResume();
@@ -81,6 +81,9 @@ public:
     // Each later change, unless to a hit state, takes the next of these instead.
     void SwitchToMultipleState(const std::vector<BasicState*>& states);
     void ClearForceState() { mForceStates.clear(); }
+    // Enters the ultimate and announces it, unless the pool falls short.
+    bool TryUltimate();
+    bool CanUseUltimate();
     StateID stateID() const { return currentState->ID(); }
     // The id of the ultimate that runs, or ran last.
     int UltimateSkillId() const;
@@ -199,7 +202,7 @@ protected:
     // Makes the states in which the player's fighter and the computer's differ.
     virtual void MakeFSM() = 0;
     virtual void LoadLevelPower();
-    virtual void ChangeAnimationController(const std::string& animatorController);
+    void ChangeAnimationController(const std::string& animatorController);
     // The last of its side has fallen.
     virtual void OnSideDefeated() = 0;
 
@@ -212,7 +215,6 @@ protected:
 
 private:
     void MakeSharedStates();
-    void LoadStateData();
     void AddRankBadge();
     void UpdateKI();
     void FaceBody(bool right);

@@ -7,6 +7,7 @@
 #include "app/GameConfig.h"
 #include "battle/fighter/HitData.h"
 #include "battle/fighter/StateData.h"
+#include "framework/audio/AudioHandle.h"
 
 struct CharacterInfo {
     void Fields(FieldList& fields);

@@ -22,6 +22,8 @@ public:
     void Jump(Vec2 velocity);
     void Teleport(Vec2 position);
     void ForceUpdateCollision() { mForceUpdateCollision = true; }
+    // For the one who has answered the contact.
+    void ClearHitWall() { mIsHitWall = false; }
 
     CapsuleCollider& PhysicCollider() const { return *mCapsule; }
     bool IsGrounded() const { return mIsGrounded; }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/Template.h"
-#include "framework/audio/AudioHandle.h"
+#include "framework/audio/SoundIndex.h"
 
 class FieldList;
 

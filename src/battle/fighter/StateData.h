@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "framework/audio/AudioHandle.h"
+#include "framework/audio/SoundIndex.h"
 
 class FieldList;
 

@@ -1,5 +1,6 @@
 // One behaviour of a fighter. Each frame the current state acts (`ExcuseState`) and then decides what follows
-// (`CheckNextState`). States live as long as their fighter and keep their fields between visits.
+// (`CheckNextState`). States live as long as their fighter and read their numbers from its
+// current power level.
 #pragma once
 
 // A role, not a key: the dead and win states share the null state's, and the teleport shares the dash's.
@@ -55,8 +56,6 @@ public:
 
     StateID ID() const { return mStateID; }
 
-    // Takes this state's record from the fighter's current power level.
-    virtual void LoadData() {}
     virtual void CheckNextState() {}
     virtual void ReloadState(const ReloadStateParam&) {}
     virtual void ExcuseState() {}

@@ -1,0 +1,4 @@
+// The light pulse that a player feels, unless they have switched vibration off.
+#pragma once
+
+void VibrateLightly();
