@@ -45,7 +45,7 @@ int ChooseArena() {
 std::vector<CharacterInfo> LoadLevels(int fighterId) {
     std::vector<CharacterInfo> levels;
     for (const std::string& name : ConfigDataManager::Fighter(fighterId).GetLevelData())
-        levels.push_back(Resources::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name)));
+        levels.push_back(CharacterInfo::Load(name));
     return levels;
 }
 

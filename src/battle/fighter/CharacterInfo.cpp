@@ -1,6 +1,14 @@
 #include "battle/fighter/CharacterInfo.h"
 
-#include "engine/assets/Fields.h"
+#include <fmt/core.h>
+
+#include "engine/assets/Resources.h"
+
+CharacterInfo CharacterInfo::Load(const std::string& name) {
+    CharacterInfo level = Resources::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name));
+    for (HitData& hit : level.hitDataList) hit.dame = RoundToInt(float(hit.dame) * level.damageScale);
+    return level;
+}
 
 void CharacterInfo::Fields(FieldList& fields) {
     fields.Add("fighterName", fighterName);
@@ -25,6 +33,7 @@ void CharacterInfo::Fields(FieldList& fields) {
     fields.Add("teleportStateData", teleportStateData);
     fields.Add("dashStateData", dashStateData);
     fields.Add("hitDataList", hitDataList);
+    fields.Add("damageScale", damageScale);
     fields.Add("soundData", soundData);
     fields.Add("TotalDamage", TotalDamage);
     fields.Add("ComboAtkAnim", ComboAtkAnim);

@@ -10,6 +10,9 @@
 #include "framework/audio/AudioHandle.h"
 
 struct CharacterInfo {
+    // With `damageScale` worked into the hits. Throws AssetError.
+    static CharacterInfo Load(const std::string& name);
+
     void Fields(FieldList& fields);
 
     std::string fighterName;
@@ -35,6 +38,8 @@ struct CharacterInfo {
     TeleportStateData teleportStateData;
     DashStateData dashStateData;
     std::vector<HitData> hitDataList;
+    // Lets a higher level inherit the hits of the one below and deal more with them.
+    float damageScale = 1;
     std::vector<SoundData> soundData;
     // The figure that the menus show.
     int TotalDamage = 0;

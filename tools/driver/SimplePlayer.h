@@ -1,0 +1,12 @@
+// A beginner at the touch controls: walks in, hammers the attack button and fires the ultimate when it can.
+// It looks at the fight only a few times a second, and never blocks.
+#pragma once
+
+class Driver;
+
+namespace SimplePlayer {
+
+// Fights until the battle is decided or gone, or the time is up, and then lets go of the controls.
+void Fight(Driver& driver, double seconds);
+
+}  // namespace SimplePlayer

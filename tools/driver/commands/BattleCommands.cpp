@@ -1,0 +1,111 @@
+// Starting a battle, setting its scene, fighting it and looking at it.
+#include "app/GameManager.h"
+#include "app/GlobalInfo.h"
+#include "battle/BattleManager.h"
+#include "battle/fighter/BaseCharacter.h"
+#include "battle/fighter/FighterPhysicController.h"
+#include "data/player/GameData.h"
+#include "driver/Command.h"
+#include "driver/SimplePlayer.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace {
+
+constexpr double LoadSeconds = 15;
+constexpr double LongestFightSeconds = 300;
+
+void Await(const Call& call, const std::function<bool()>& done, const char* problem) {
+    if (!call.driver.WaitUntil(done, LoadSeconds)) throw CommandError(problem);
+}
+
+bool HasFighters() { return BattleManager::IsInstanceValid() && BattleManager::I().HasFighters(); }
+
+// Lets a battle that is being loaded arrive.
+BattleManager& RunningBattle(const Call& call) {
+    if (!HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle))
+        throw CommandError("there is no battle");
+    const auto hasBegun = [] { return HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle); };
+    Await(call, hasBegun, "the battle has not begun");
+    return BattleManager::I();
+}
+
+// A new player would be led into the scripted first fight instead.
+void SkipFirstFight(const Call& call) {
+    Await(call, [] { return GameManager::IsInstanceValid() && GameManager::I().IsInited(); }, "the game has not started");
+    GameData& player = GameData::I();
+    player.SetDoneTutorialInGame(true);
+    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter({GlobalInfo::DefaultCharacter0});
+    Await(call, [] { return !CanvasManager::IsSpecificUIShown(GlobalInfo::UIFirstMenu); }, "the splash screen stays");
+}
+
+void Battle(const Call& call) {
+    const std::optional<GameMode> mode = ParseEnum<GameMode>(call.arguments[0]);
+    if (!mode) throw CommandError(call.arguments[0] + " is no game mode");
+    const int p1 = int(call.Number(1));
+    const int p2 = int(call.Number(2));
+    SkipFirstFight(call);
+
+    GameData::I().SetCurrentGameMode(*mode);
+    if (mode == GameMode::STORY) {
+        const std::vector<StoryModeMission>& stages = GlobalInfo::I().GetConfigStoryMode().Data;
+        Session::I().CurrentMission = stages.at(std::min<size_t>(GameData::I().GetStoryModeProgress(), stages.size() - 1));
+    }
+    GameManager::I().P1FighterID = {p1};
+    GameManager::I().P2FighterID = {p2};
+    CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    Time::SetScale(1);
+    CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+    call.driver.Step();
+}
+
+void Set(const Call& call) {
+    const std::string& what = call.arguments[0];
+    const float value = float(call.Number(1));
+    if (!what.starts_with("p1.") && !what.starts_with("p2.")) throw CommandError(what + " is neither p1's nor p2's");
+    BattleManager& battle = RunningBattle(call);
+    BaseCharacter& fighter = what.starts_with("p1.") ? battle.Player() : battle.Npc();
+    const std::string field = what.substr(what.find('.') + 1);
+    if (field == "hp")
+        fighter.SetHP(RoundToInt(value));
+    else if (field == "ki")
+        fighter.SetKI(value);
+    else if (field == "x")
+        fighter.Obj().SetPosition({value, fighter.Obj().Position().y});
+    else
+        throw CommandError(field + " is not hp, ki or x");
+}
+
+void Fight(const Call& call) {
+    const Ref<BattleManager> battle = RunningBattle(call);
+    SimplePlayer::Fight(call.driver, call.Number(0, LongestFightSeconds));
+    const bool decided = battle && battle->IsDecided();
+    if (!decided && call.arguments.empty()) throw CommandError("the battle has not been decided");
+    call.reply.Set("winner", !decided ? Json() : Json(battle->Player().isDead() ? "p2" : "p1"));
+}
+
+Json Describe(const BaseCharacter& fighter) {
+    const Vec2 position = fighter.Obj().Position();
+    return Json::Object({{"id", fighter.CharacterId},
+                         {"hp", fighter.HP()},
+                         {"maxHp", fighter.maxHP},
+                         {"ki", fighter.KI()},
+                         {"state", int(fighter.stateID())},
+                         {"x", position.x},
+                         {"y", position.y}});
+}
+
+Json DescribeBattle() {
+    if (!HasFighters()) return {};
+    return Json::Object({{"p1", Describe(BattleManager::I().Player())}, {"p2", Describe(BattleManager::I().Npc())}});
+}
+
+const Commands::Table Added{
+    {"battle MODE P1 P2", "opens the pre-battle screen for these fighters, past the first fight; P2 -1 draws", Battle},
+    {"set WHO.FIELD N", "sets hp, ki or x of p1 or p2", Set},
+    {"fight [S]", "a simple player fights until the battle is decided, or for S seconds at most", Fight},
+};
+
+const Commands::StatePart BattlePart("battle", DescribeBattle);
+
+}  // namespace
