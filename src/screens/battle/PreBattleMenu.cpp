@@ -74,7 +74,7 @@ void RememberSelection() {
     GameData& player = GameData::I();
     if (HasChosenBefore()) return player.SetLastSelectFighter(GameManager::I().P1FighterID);
     for (const ConfigFighterRecord& record : ConfigDataManager::configFighter->records)
-        if (player.IsUnlockedFighter(record.id)) return player.SetLastSelectFighter({record.id});
+        if (player.IsUnlockedFighter(record.id)) return player.SetLastSelectFighter(std::array{record.id});
 }
 
 Routine CRLoadBattleScene(double earliestStart) {

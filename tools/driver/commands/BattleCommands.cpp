@@ -33,9 +33,12 @@ BattleManager& RunningBattle(const Call& call) {
 void SkipFirstFight(const Call& call) {
     Await(call, [] { return GameManager::IsInstanceValid() && GameManager::I().IsInited(); }, "the game has not started");
     GameData& player = GameData::I();
-    player.SetDoneTutorialInGame(true);
-    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter({GlobalInfo::DefaultCharacter0});
-    Await(call, [] { return !CanvasManager::IsSpecificUIShown(GlobalInfo::UIFirstMenu); }, "the splash screen stays");
+    player.SetIsDoneTutorialInGame(true);
+    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
+    const auto isPastSplash = [] {
+        return !CanvasManager::IsSpecificUIShown(GlobalInfo::UIFirstMenu) || Session::I().HasVisitMainMenu;
+    };
+    call.driver.WaitUntil(isPastSplash, LoadSeconds);
 }
 
 void Battle(const Call& call) {
