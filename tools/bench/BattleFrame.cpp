@@ -5,6 +5,9 @@
 #include "battle/states/UltimateState.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
+#include "host/draw/Fonts.h"
+#include "host/draw/Renderer.h"
+#include "host/system/StandardFolders.h"
 
 namespace {
 
@@ -32,19 +35,16 @@ void BattleFrame(benchmark::State& state) {
     GraphicsDevice device;
     Renderer renderer(device, fonts);
     DrawList list;
-    int drawCalls = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         if (!IsStruggling()) {
             state.PauseTiming();
             if (!StartStruggle(run.driver)) return state.SkipWithError("the beams have not met");
             state.ResumeTiming();
         }
-        list.Clear();
         World::I().Step(Time::FixedDelta, &list);
     }
     renderer.Draw(list);
-    drawCalls = renderer.DrawCalls();
-    state.counters["draw_calls"] = drawCalls;
+    state.counters["draw_calls"] = renderer.DrawCalls();
     state.counters["objects"] = World::I().CountObjects();
     run.Finish(state);
 }
