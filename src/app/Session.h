@@ -42,4 +42,6 @@ struct Session {
     bool OnTutorial = false;
     // A battle is being left.
     bool IsUnloadScene = false;
+    // An ad has bought one fight with a locked fighter.
+    bool FreeTryAdsActivated = false;
 };

@@ -28,8 +28,6 @@ constexpr float WarmUpGap = 0.25f;
 // Where no fighter and no camera reaches.
 constexpr Vec2 WarmUpPlace{0, 1000};
 
-bool HasScreen(const std::string& id) { return Resources::Exists(GlobalInfo::UIDefaultPath + id); }
-
 int ChooseArena() {
     const int drawn = Random::Range(0, ConfigDataManager::configBattleMap->Count());
     switch (GameData::I().CurrentGameMode()) {
@@ -84,7 +82,7 @@ Routine BattleManager::CRStartActionPhase() {
     while (!ConfigDataManager::I().InitDone()) co_await NextFrame();
 
     CanvasManager::PopAllLayer(eUILayer::Menu);
-    if (HasScreen(GlobalInfo::UIMenuBattle)) mHud = CanvasManager::Push(GlobalInfo::UIMenuBattle).As<BattleHud>();
+    mHud = CanvasManager::Push(GlobalInfo::UIMenuBattle).As<BattleHud>();
     try {
         InitBattle();
     } catch (const std::exception& problem) {
@@ -122,8 +120,7 @@ void BattleManager::AbandonBattle(const std::string& problem) {
     Unload();
     CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
     CanvasManager::PopAllLayer(eUILayer::Menu);
-    if (HasScreen(GlobalInfo::UIMenuMain)) CanvasManager::Push(GlobalInfo::UIMenuMain);
-    if (HasScreen(GlobalInfo::UIPopupMessage))
+    CanvasManager::Push(GlobalInfo::UIMenuMain);
         CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Error", "The battle cannot start: " + problem, Action()});
 }
 

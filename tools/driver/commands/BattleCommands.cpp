@@ -31,7 +31,7 @@ BattleManager& RunningBattle(const Call& call) {
 
 // A new player would be led into the scripted first fight instead.
 void SkipFirstFight(const Call& call) {
-    Await(call, [] { return GameManager::IsInstanceValid() && GameManager::I().IsInited(); }, "the game has not started");
+    Await(call, [] { return GameManager::I().IsInited(); }, "the game has not started");
     GameData& player = GameData::I();
     player.SetIsDoneTutorialInGame(true);
     if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
