@@ -31,12 +31,9 @@ constexpr Vec2 WarmUpPlace{0, 1000};
 int ChooseArena() {
     const int drawn = Random::Range(0, ConfigDataManager::configBattleMap->Count());
     switch (GameData::I().CurrentGameMode()) {
-        case GameMode::STORY:
-            return GameData::I().GetMatchCount() == 1 ? RingArena : Session::I().CurrentMission.MapId;
-        case GameMode::TOURNAMENT:
-            return RingArena;
-        default:
-            return drawn;
+        case GameMode::STORY: return GameData::I().GetMatchCount() == 1 ? RingArena : Session::I().CurrentMission.MapId;
+        case GameMode::TOURNAMENT: return RingArena;
+        default: return drawn;
     }
 }
 
@@ -110,7 +107,8 @@ void BattleManager::InitBattle() {
     CreateNPC();
     Init2ndTime(false);
     BattleCamera::I().Init(currentMap);
-    const bool escalates = GameData::I().CurrentGameMode() != GameMode::TRAINING && GameData::I().IsDoneTutorialInGame();
+    const bool escalates =
+        GameData::I().CurrentGameMode() != GameMode::TRAINING && GameData::I().IsDoneTutorialInGame();
     mX2DamageTimeCount = escalates ? GlobalInfo::x2DamageTime : -1;
     StartRoutine(SpawnSkillInit());
 }
@@ -121,7 +119,7 @@ void BattleManager::AbandonBattle(const std::string& problem) {
     CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
     CanvasManager::PopAllLayer(eUILayer::Menu);
     CanvasManager::Push(GlobalInfo::UIMenuMain);
-        CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Error", "The battle cannot start: " + problem, Action()});
+    CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Error", "The battle cannot start: " + problem, Action()});
 }
 
 void BattleManager::CreateArena() {
@@ -153,7 +151,8 @@ BaseCharacter& BattleManager::CreateFighter(BattleInformation& side, size_t slot
     const bool isPlayer = &side == &PlayerInfo;
     std::erase(mRemainFighters, fighterId);
     std::vector<CharacterInfo> levels = LoadLevels(fighterId);
-    const Template body = Resources::LoadTemplate(isPlayer ? GameConfig::PLAYER_PREFAB_PATH : GameConfig::NPC_PREFAB_PATH);
+    const Template body =
+        Resources::LoadTemplate(isPlayer ? GameConfig::PLAYER_PREFAB_PATH : GameConfig::NPC_PREFAB_PATH);
     BaseCharacter& fighter = *body.Instantiate(Obj().Scene())->GetComponent<BaseCharacter>();
 
     side.CharacterList.resize(std::max(side.CharacterList.size(), slot + 1));

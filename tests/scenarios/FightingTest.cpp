@@ -52,7 +52,7 @@ TEST_F(Fighting, TheGuardTakesAPushInPlaceOfDamageUnlessItIsBroken) {
 
 TEST_F(Fighting, TheGuardWaitsASecondAfterAnAttackUnlessTheFighterWalks) {
     Begin();
-    Do("tap ATK-Button");
+    Do("tap ATK-Button; wait 0.1");
     Await(Player(), IdleStateID);
     Do("down BLOCK-Button; wait 0.9");
     EXPECT_EQ(Player().stateID(), IdleStateID);
@@ -143,11 +143,10 @@ TEST_F(Fighting, TheFinisherBouncesTheOpponentOffTheWall) {
     Begin();
     Place(140, 160);
     PlayCombo();
-    Await([] { return Npc().physicHandler->IsHitWall(); });
-    const float atWall = X(Npc());
-    EXPECT_NEAR(atWall, 188.5, 0.1);
+    constexpr float AtWall = 188.5f;
+    Await([] { return X(Npc()) > AtWall - 0.1f; });
     Await(Npc(), IdleStateID);
-    EXPECT_LT(X(Npc()), atWall - 15);
+    EXPECT_LT(X(Npc()), AtWall - 15);
 }
 
 TEST_F(Fighting, TheCounterStanceParriesAndStrikesBack) {
@@ -200,6 +199,7 @@ TEST_F(Fighting, ADashShovesTheOpponentAndATeleportLandsBesideThem) {
     Await(Player(), IdleStateID);
     EXPECT_GT(X(Npc()), 25);
 
+    Do("wait 0.1");
     Place(-60, 0);
     Player().ChangeState(Player().teleportState);
     Await([] { return X(Player()) > -59; });

@@ -21,7 +21,9 @@ void BattleTest::AwaitFight(Opponent opponent) {
     Await(Player(), StateID::IdleStateID, 10);
 }
 
-void BattleTest::Place(float playerX, float npcX) { Do(fmt::format("set p1.x {}; set p2.x {}; wait 1", playerX, npcX)); }
+void BattleTest::Place(float playerX, float npcX) {
+    Do(fmt::format("set p1.x {}; set p2.x {}; wait 1", playerX, npcX));
+}
 
 void BattleTest::Await(const std::function<bool()>& done, double seconds) {
     if (!Game().WaitUntil(done, seconds)) throw std::runtime_error("waited in vain: " + State()["battle"].Dump());

@@ -91,20 +91,16 @@ TaskIndex AIControl::ChooseMeleeTask() const {
 void AIControl::CarryOutTask() {
     BaseCharacter& fighter = *mParent;
     switch (currentTask) {
-        case TaskIndex::WantToAtk:
-            return AttackWithin(aiParam.melee_range, fighter.atkComboState[0]);
-        case TaskIndex::WantToStrongAtk:
-            return AttackWithin(aiParam.strong_atk_range, fighter.superSkillState);
-        case TaskIndex::WantToCounter:
-            return AttackWithin(aiParam.melee_range, fighter.counterState);
+        case TaskIndex::WantToAtk: return AttackWithin(aiParam.melee_range, fighter.atkComboState[0]);
+        case TaskIndex::WantToStrongAtk: return AttackWithin(aiParam.strong_atk_range, fighter.superSkillState);
+        case TaskIndex::WantToCounter: return AttackWithin(aiParam.melee_range, fighter.counterState);
         case TaskIndex::WantToUltimateMove:
             if (fighter.TryUltimate()) return;
             break;
         case TaskIndex::WantToNormalMove:
             if (fighter.normalSkillState->CanEnterState()) return fighter.ChangeState(fighter.normalSkillState);
             break;
-        default:
-            break;
+        default: break;
     }
     fighter.ChangeState(fighter.chargeEnergyState);
 }

@@ -157,8 +157,8 @@ float BattleCamera::FocusSize() const { return MinCameraOrthographicSize * Focus
 
 Vec2 BattleCamera::FocusPoint() const {
     const BaseCharacter& player = BattleManager::I().Player();
-    const float ahead = std::copysign(player.physicHandler->PhysicCollider().size.x,
-                                      player.AnimatorTransform().WorldScale().x);
+    const float ahead =
+        std::copysign(player.physicHandler->PhysicCollider().size.x, player.AnimatorTransform().WorldScale().x);
     return player.Obj().Position() + Vec2(ahead, FocusSize() * FocusLiftShare);
 }
 

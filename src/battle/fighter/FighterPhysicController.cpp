@@ -121,7 +121,8 @@ void FighterPhysicController::CheckSides(Vec2 center) {
         const Bounds obstacle = hit->collider->WorldBounds();
         mNextMovement.x += (toLeft ? obstacle.max.x + reach : obstacle.min.x - reach) - center.x;
     }
-    if (hitsOpponent && state == StateID::DashStateID) mCharacter->Opponent().physicHandler->Move(direction * DashShove);
+    if (hitsOpponent && state == StateID::DashStateID)
+        mCharacter->Opponent().physicHandler->Move(direction * DashShove);
 }
 
 void FighterPhysicController::Update() {

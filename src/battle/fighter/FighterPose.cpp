@@ -81,4 +81,6 @@ void BaseCharacter::StopFacingEnemy() { bodyTrans->SetRight({1, 0}); }
 
 Vec2 BaseCharacter::GetAtkDirection() const { return isFacingRight ? Obj().Right() : -Obj().Right(); }
 
-Vec2 BaseCharacter::GetOpDirection() const { return {glm::sign(Opponent().Obj().Position().x - Obj().Position().x), 0}; }
+Vec2 BaseCharacter::GetOpDirection() const {
+    return {glm::sign(Opponent().Obj().Position().x - Obj().Position().x), 0};
+}

@@ -69,7 +69,8 @@ void CharacterCounterState::ReloadState(const ReloadStateParam&) {
 void CharacterCounterState::ExcuseState() {
     if (mCounterActive) {
         const Vec2 facing = mParent.GetAtkDirection();
-        SpawnDue(Data().projectile, mSpawnedProjectiles, [&](const Projectile& due) { StartSkill(Spawn(due, facing)); });
+        SpawnDue(Data().projectile, mSpawnedProjectiles,
+                 [&](const Projectile& due) { StartSkill(Spawn(due, facing)); });
         SpawnDue(Data().particleFx, mSpawnedEffects, [&](const ParticleEffect& due) { Spawn(due, facing); });
     }
     mRunStateTime += Time::Delta();

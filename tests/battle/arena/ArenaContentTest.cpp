@@ -47,11 +47,13 @@ TEST_P(ShippedArena, KeepsItsPicturesUnderSixteenMegabytes) {
     std::set<std::string> seen;
     float bytes = 0;
     for (const Ref<SpriteRenderer>& renderer : arena->GetComponentsInChildren<SpriteRenderer>())
-        if (seen.insert(renderer->sprite->path).second) bytes += renderer->sprite->raster.x * renderer->sprite->raster.y * 4;
+        if (seen.insert(renderer->sprite->path).second)
+            bytes += renderer->sprite->raster.x * renderer->sprite->raster.y * 4;
     EXPECT_LT(bytes, 16 << 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedArena, testing::Values("Pagodas", "Bamboo", "Ring", "Glacier", "Volcano", "Rooftops"),
+INSTANTIATE_TEST_SUITE_P(All, ShippedArena,
+                         testing::Values("Pagodas", "Bamboo", "Ring", "Glacier", "Volcano", "Rooftops"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

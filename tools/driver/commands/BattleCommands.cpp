@@ -24,14 +24,17 @@ bool HasFighters() { return BattleManager::IsInstanceValid() && BattleManager::I
 BattleManager& RunningBattle(const Call& call) {
     if (!HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle))
         throw CommandError("there is no battle");
-    const auto hasBegun = [] { return HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle); };
+    const auto hasBegun = [] {
+        return HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle);
+    };
     Await(call, hasBegun, "the battle has not begun");
     return BattleManager::I();
 }
 
 // A new player would be led into the scripted first fight instead.
 void SkipFirstFight(const Call& call) {
-    Await(call, [] { return GameManager::I().IsInited(); }, "the game has not started");
+    Await(
+        call, [] { return GameManager::I().IsInited(); }, "the game has not started");
     GameData& player = GameData::I();
     player.SetIsDoneTutorialInGame(true);
     if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
@@ -51,7 +54,8 @@ void Battle(const Call& call) {
     GameData::I().SetCurrentGameMode(*mode);
     if (mode == GameMode::STORY) {
         const std::vector<StoryModeMission>& stages = GlobalInfo::I().GetConfigStoryMode().Data;
-        Session::I().CurrentMission = stages.at(std::min<size_t>(GameData::I().GetStoryModeProgress(), stages.size() - 1));
+        Session::I().CurrentMission =
+            stages.at(std::min<size_t>(GameData::I().GetStoryModeProgress(), stages.size() - 1));
     }
     GameManager::I().P1FighterID = {p1};
     GameManager::I().P2FighterID = {p2};

@@ -1,0 +1,3 @@
+#include "battle/effects/GhostEffectSkeleton.h"
+
+REGISTER_COMPONENT(GhostEffectSkeleton);
