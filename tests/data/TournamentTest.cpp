@@ -85,8 +85,10 @@ TEST_F(Tournament, AVideoThatFailsStillPaysThePlainPrize) {
     WinAndClaim(GameDifficult::EASY, true);
     Do("wait 0.5; tap AdClose; wait 3; ads none");
     WinAndClaim(GameDifficult::EASY, true);
+    Do("wait 3; network off");
+    WinAndClaim(GameDifficult::EASY, true);
     WinAndClaim(GameDifficult::EASY, false);
-    EXPECT_EQ(GameData::I().GetSoftCurrency(), 3 * Prize(GameDifficult::EASY));
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 4 * Prize(GameDifficult::EASY));
 }
 
 TEST_F(Tournament, AnOldOrDamagedBracketIsDropped) {
