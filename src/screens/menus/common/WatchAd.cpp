@@ -1,0 +1,52 @@
+#include "screens/menus/common/WatchAd.h"
+
+#include "app/GlobalInfo.h"
+#include "data/remote/GameRemoteConfig.h"
+#include "engine/base/RunLocal.h"
+#include "framework/ads/AdsManager.h"
+#include "screens/menus/common/MessagePopup.h"
+
+namespace {
+
+// The widgets count whole seconds, so their input lock may end a moment before the wait does.
+RunLocal<RoutineHandle> sCountdown;
+
+void Run(const Action& action) {
+    if (action) action();
+}
+
+}  // namespace
+
+void AfterAdCountdown(Component& owner, const AdCountdowns& countdowns, Action action) {
+    if (*sCountdown) return;
+    const GameRemoteConfig& remote = GameRemoteConfig::I();
+    if (!remote.IsAdsTimeCounter) return action();
+    for (const Ref<AdCountdown>& widget : countdowns.widgets)
+        if (widget) widget->UpdateCheckTimeCounter();
+    *sCountdown = owner.After(remote.TimeAdsCounter, std::move(action));
+}
+
+bool ShowRewardAd(Component& owner, const AdRequest& request) {
+    AdsManager& ads = AdsManager::I();
+    Run(request.onAsking);
+    if (!ads.IsRewardAvailable(request.location)) {
+        const Ref<MessagePopup> message = MessagePopup::Show("No Reward Ads", GlobalInfo::NoRewardADS);
+        if (request.onNoAd) message->onClosed.Subscribe(owner, request.onNoAd);
+        return false;
+    }
+    const auto finish = [alive = Ref<Component>(owner), request](bool earned) {
+        if (alive) Run(earned ? request.onEarned : request.onFailed);
+    };
+    const bool shown = ads.ShowRewardVideo(finish, request.location, request.itemType, request.placement);
+    Run(shown ? request.onShown : request.onFailed);
+    return shown;
+}
+
+void WatchAd(Component& owner, const AdCountdowns& countdowns, AdRequest request) {
+    AfterAdCountdown(owner, countdowns, [&owner, request = std::move(request)] { ShowRewardAd(owner, request); });
+}
+
+std::string AdItemType(RewardType type, int amount, std::string_view prefix) {
+    if (type == RewardType::CHARACTER) return "hero_" + std::to_string(amount);
+    return std::string(prefix).append(EnumName(type));
+}
