@@ -38,7 +38,7 @@ std::string EscapeForUrl(std::string_view text) {
 std::string FeedbackMailLink() {
     const Settings& settings = Settings::Get();
     if (settings.feedbackMail.empty()) return {};
-    const DeviceInfo device = GetPlatform().device->Info();
+    const DeviceInfo device = GetPlatform().device.Info();
     const std::string body = fmt::format(
         "Feedback Version {0}...\n\n\n\n{1}\nWe'd love to know how we make {2} better.\n\n{1}\nSent from {3}\nId: {4}",
         settings.version, "-------------------------------", ProductName, device.model,
@@ -57,7 +57,7 @@ void ChangeMusic(float volume) {
     AudioManager::I().GetVolumeMusic(GameData::I().GetMusicStatus());
 }
 
-void Pulse() { GetPlatform().device->Vibrate(PulseStrength, PulseSeconds); }
+void Pulse() { GetPlatform().device.Vibrate(PulseStrength, PulseSeconds); }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void SettingPopup::Awake() {
 // A link without an address shows that it leads nowhere.
 void SettingPopup::BindLink(Ref<Button> button, const std::string& address) {
     SetInteractable(*button, !address.empty());
-    BindButton(button, this, [address] { GetPlatform().device->OpenUrl(address); });
+    BindButton(button, this, [address] { GetPlatform().device.OpenUrl(address); });
 }
 
 void SettingPopup::Init(const ScreenParams&) {
