@@ -5,9 +5,10 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ui/CanvasManager.h"
 
-Routine RewardedAds::CRCountdown(Ref<AdCountdown> widget) {
+Routine RewardedAds::CRCountdown(std::vector<Ref<AdCountdown>> widgets) {
     if (!GameRemoteConfig::I().IsAdsTimeCounter) co_return;
-    if (widget) widget->UpdateCheckTimeCounter();
+    for (const Ref<AdCountdown>& widget : widgets)
+        if (widget) widget->UpdateCheckTimeCounter();
     co_await Seconds(GameRemoteConfig::I().TimeAdsCounter);
 }
 
@@ -20,6 +21,6 @@ bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std:
     return false;
 }
 
-void RewardedAds::ShowNoAdsMessage() {
-    CanvasManager::Push(GlobalInfo::UIPopupMessage, {"No Reward Ads", GlobalInfo::NoRewardADS, Action()});
+Ref<BaseUIMenu> RewardedAds::ShowNoAdsMessage() {
+    return CanvasManager::Push(GlobalInfo::UIPopupMessage, {"No Reward Ads", GlobalInfo::NoRewardADS, Action()});
 }

@@ -86,7 +86,8 @@ DateTime GameRemoteConfig::EndTime2HrsAdsOffer() const {
 Routine GameRemoteConfig::ShowAds2Hrs(Ref<AdCountdown> loadingIconAds, Ref<BaseUIMenu> parentMenu, std::string packName,
                                       Action action) {
     const std::string location = "adspack_" + parentMenu->UIIdentifier;
-    co_await RewardedAds::CRCountdown(loadingIconAds);
+    const std::vector<Ref<AdCountdown>> countdowns{loadingIconAds};
+    co_await RewardedAds::CRCountdown(countdowns);
     const AdCallback onEnd = [this, action](bool watched) {
         if (!watched) return;
         OnOfferAdWatched();

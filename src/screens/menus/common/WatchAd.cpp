@@ -1,7 +1,6 @@
 #include "screens/menus/common/WatchAd.h"
 
-#include "app/GlobalInfo.h"
-#include "data/remote/GameRemoteConfig.h"
+#include "app/RewardedAds.h"
 #include "engine/base/RunLocal.h"
 #include "framework/ads/AdsManager.h"
 #include "screens/menus/common/MessagePopup.h"
@@ -15,22 +14,22 @@ void Run(const Action& action) {
     if (action) action();
 }
 
+Routine CRAfterCountdown(std::vector<Ref<AdCountdown>> widgets, Action action) {
+    co_await RewardedAds::CRCountdown(widgets);
+    action();
+}
+
 }  // namespace
 
 void AfterAdCountdown(Component& owner, const AdCountdowns& countdowns, Action action) {
-    if (*sCountdown) return;
-    const GameRemoteConfig& remote = GameRemoteConfig::I();
-    if (!remote.IsAdsTimeCounter) return action();
-    for (const Ref<AdCountdown>& widget : countdowns.widgets)
-        if (widget) widget->UpdateCheckTimeCounter();
-    *sCountdown = owner.After(remote.TimeAdsCounter, std::move(action));
+    if (!*sCountdown) *sCountdown = owner.StartRoutine(CRAfterCountdown(countdowns.widgets, std::move(action)));
 }
 
 bool ShowRewardAd(Component& owner, const AdRequest& request) {
     AdsManager& ads = AdsManager::I();
     Run(request.onAsking);
     if (!ads.IsRewardAvailable(request.location)) {
-        const Ref<MessagePopup> message = MessagePopup::Show("No Reward Ads", GlobalInfo::NoRewardADS);
+        const Ref<MessagePopup> message = RewardedAds::ShowNoAdsMessage().As<MessagePopup>();
         if (request.onNoAd) message->onClosed.Subscribe(owner, request.onNoAd);
         return false;
     }
