@@ -1,0 +1,21 @@
+// A scenario that asks what a player would ask: which screen is this, what does it say, what can I press?
+#pragma once
+
+#include <algorithm>
+
+#include "support/ScenarioTest.h"
+
+class PlayerScenario : public ScenarioTest {
+protected:
+    std::string TopScreen() { return State()["screens"].Items().back().AsString(); }
+    bool IsOpen(std::string_view screen) { return Lists("screens", screen); }
+    bool CanPress(std::string_view button) { return Lists("buttons", button); }
+    // The whole of a visible text, without its tags.
+    bool Shows(std::string_view text) { return Lists("texts", text); }
+
+private:
+    bool Lists(std::string_view part, std::string_view entry) {
+        const Json state = State();
+        return std::ranges::count(state[part].Items(), Json(entry)) > 0;
+    }
+};
