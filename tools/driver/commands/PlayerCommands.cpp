@@ -12,7 +12,7 @@ constexpr double LoadSeconds = 15;
 constexpr double SettleSeconds = 4;
 
 void Returning(const Call& call) {
-    const auto isLoaded = [] { return GameManager::IsInstanceValid() && GameManager::I().IsInited(); };
+    const auto isLoaded = [] { return World::Find<GameManager>() && GameManager::I().IsInited(); };
     if (!call.driver.WaitUntil(isLoaded, LoadSeconds)) throw CommandError("the game has not started");
     GameData& player = GameData::I();
     player.SetIsDoneTutorialInGame(true);

@@ -86,7 +86,8 @@ Routine TutorialManager::CRAwaitPress(Ref<TutorialButton> button, UITutorialOpti
         overlay.StatusActiveFadeBG(false);
     }
 
-    const Ref<RectTransform> target = button->targetTransform ? button->targetTransform : Ref(&RectTransform::Of(button->Obj()));
+    const Ref<RectTransform> target =
+        button->targetTransform ? button->targetTransform : Ref(&RectTransform::Of(button->Obj()));
     if (!target->Obj().IsActiveSelf()) mLentTarget = target->Obj();
     target->SetActive(true);
     // The button may still be sliding in, or pulse.

@@ -16,14 +16,17 @@ void BindGuardedButton(Ref<Button> button, const Tracked* owner, Action handler,
                        MenuSoundIndex sound = MenuSoundIndex::CLICK);
 
 template <class Owner, class Base>
-void BindButton(Ref<Button> button, Owner* owner, void (Base::*method)(), MenuSoundIndex sound = MenuSoundIndex::CLICK) {
-    BindButton(button, owner, [owner, method] { (owner->*method)(); }, sound);
+void BindButton(Ref<Button> button, Owner* owner, void (Base::*method)(),
+                MenuSoundIndex sound = MenuSoundIndex::CLICK) {
+    BindButton(
+        button, owner, [owner, method] { (owner->*method)(); }, sound);
 }
 
 template <class Owner, class Base>
 void BindGuardedButton(Ref<Button> button, Owner* owner, void (Base::*method)(),
                        MenuSoundIndex sound = MenuSoundIndex::CLICK) {
-    BindGuardedButton(button, owner, [owner, method] { (owner->*method)(); }, sound);
+    BindGuardedButton(
+        button, owner, [owner, method] { (owner->*method)(); }, sound);
 }
 
 // A button that cannot be pressed is drawn grey.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/ScreenIds.h"
+#include "battle/Haptics.h"
 #include "data/player/GameData.h"
 #include "engine/assets/Fields.h"
 #include "engine/platform/Device.h"
@@ -20,8 +21,7 @@ namespace {
 
 constexpr float KnobOn = 0, KnobOff = 0.5f;
 constexpr float KnobSeconds = 0.25f;
-constexpr float PulseStrength = 0.3f;
-constexpr float PulseSeconds = 0.04f;
+constexpr float PulseGapSeconds = 0.1f;
 constexpr size_t ShortIdLength = 6;
 constexpr const char* ProductName = "Inkfist";
 
@@ -56,8 +56,6 @@ void ChangeMusic(float volume) {
     GameData::I().SetMusicStatus(volume);
     AudioManager::I().GetVolumeMusic(GameData::I().GetMusicStatus());
 }
-
-void Pulse() { GetPlatform().device.Vibrate(PulseStrength, PulseSeconds); }
 
 }  // namespace
 
@@ -107,8 +105,8 @@ void SettingPopup::ChangeVibration() {
     const bool on = !GameData::I().GetVibrationStatus();
     GameData::I().SetVibrationStatus(on);
     if (on) {
-        Pulse();
-        After(2 * PulseSeconds, Pulse);
+        VibrateLightly();
+        After(PulseGapSeconds, VibrateLightly);
     }
     ShowVibration();
 }

@@ -1,7 +1,8 @@
 // The one road from a watch-an-ad button to its reward: the countdown, the check that an ad is there, the ad,
 // and then exactly one of the request's three outcomes.
 //
-//     WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .itemType = "reborn", .onEarned = [this] { Revive(); }});
+//     WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .itemType = "reborn", .onEarned = [this] { Revive();
+//     }});
 #pragma once
 
 #include <string>
