@@ -45,7 +45,8 @@ TEST_F(CombatEffectsTest, AfterImagesFadeWithAgeAndAllGo) {
 }
 
 TEST_F(CombatEffectsTest, AShineSweepsAcrossAndLeavesItsWidgetAsItWas) {
-    const auto widget = Spawn(R"({"RectTransform": {"size": 100}, "UIFlashFX": {"Duration": 1, "Interval": 2, "DelayTime": 0},
+    const auto widget =
+        Spawn(R"({"RectTransform": {"size": 100}, "UIFlashFX": {"Duration": 1, "Interval": 2, "DelayTime": 0},
         "children": [{"name": "UIFlashFX", "position": [-40, 0], "RectTransform": {"size": 10}, "Image": {}}]})");
     const auto shine = widget->FindChild("UIFlashFX");
     Wait(0.5f);
@@ -65,7 +66,8 @@ TEST_F(CombatEffectsTest, TheHitCounterCountsARunAndStartsOverAfterTwoSeconds) {
     HitCountEffect& counter = *panel->GetComponentInChildren<HitCountEffect>();
     const auto hit = [&counter] {
         counter.SetHit();
-        return counter.EffectAnimator->CurrentClip() + ' ' + counter.NUMBER_01->GetText() + ' ' + counter.NUMBER_02->GetText();
+        return counter.EffectAnimator->CurrentClip() + ' ' + counter.NUMBER_01->GetText() + ' ' +
+               counter.NUMBER_02->GetText();
     };
     hit();
     counter.ForceHide();

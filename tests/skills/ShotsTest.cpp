@@ -44,7 +44,8 @@ TEST_F(ShotsTest, ShotsThatMeetCancelUnlessOneOnlyBursts) {
     EXPECT_EQ(Lost(Player()) + Lost(Npc()), 0);
 
     const Ref<Object> hanging = Launch(Npc(), R"({"extends": "Skills/Shot", "set": {"speed": 0}})", {40, 5});
-    const Ref<Object> bursting = Launch(Player(), Shot(R"("UltimateKiBlast": {"moveSpeed": 170, "isKiBlast": false})"), {5, 11});
+    const Ref<Object> bursting =
+        Launch(Player(), Shot(R"("UltimateKiBlast": {"moveSpeed": 170, "isKiBlast": false})"), {5, 11});
     Do("wait 0.4");
     EXPECT_FALSE(bursting);
     EXPECT_TRUE(hanging);
@@ -52,8 +53,10 @@ TEST_F(ShotsTest, ShotsThatMeetCancelUnlessOneOnlyBursts) {
 
 TEST_F(ShotsTest, ADivingShotLeavesItsSkillOnTheGroundByTheOpponent) {
     Duel();
-    const Ref<Object> diver = Launch(Player(), R"({"extends": "FX/Lasting", "UltimateKiBlastOnGround": {"moveSpeed": 200,
-        "HitPrefab": {"extends": "Skills/Shot", "layer": "Default", "set": {"speed": 0}}}})", {0, 60});
+    const Ref<Object> diver =
+        Launch(Player(), R"({"extends": "FX/Lasting", "UltimateKiBlastOnGround": {"moveSpeed": 200,
+        "HitPrefab": {"extends": "Skills/Shot", "layer": "Default", "set": {"speed": 0}}}})",
+               {0, 60});
     ASSERT_TRUE(Game().WaitUntil([&] { return !diver; }, 2));
     const Ref<KiBlast> left = All<KiBlast>().at(0);
     EXPECT_TRUE(left->IsStarted);

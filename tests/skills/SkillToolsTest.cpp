@@ -132,7 +132,8 @@ TEST_F(SkillToolsTest, HidingTheAuraAlsoTakesAwayADashTrail) {
 
 TEST_F(SkillToolsTest, AnEffectClingsToABoneUnlessThePathBreaksOff) {
     for (const std::string first : {"chest", "nowhere"}) {
-        const Ref<Object> effect = Launch(Player(), R"({"SpineFollow": {"FollowBoneName": [")" + first + R"(", "handR"]}})");
+        const Ref<Object> effect =
+            Launch(Player(), R"({"SpineFollow": {"FollowBoneName": [")" + first + R"(", "handR"]}})");
         effect->GetComponent<SpineFollow>()->Init(Player());
         EXPECT_EQ(effect->Parent()->name == "handR", first == "chest");
     }

@@ -7,6 +7,8 @@
 #include "engine/assets/Resources.h"
 
 void SkillTest::Duel(int playerId, int npcId, float playerX, float npcX) {
+    // A long run of battles would be interrupted by an ad.
+    Do("ads none");
     Begin(fmt::format("VERSUS {} {}", playerId, npcId));
     Place(playerX, npcX);
     for (BaseCharacter* fighter : {&Player(), &Npc()}) fighter->SetKI(fighter->maxKI());
