@@ -9,7 +9,7 @@ void BattleTest::Begin(std::string_view what, Opponent opponent) {
 }
 
 void BattleTest::Open(std::string_view what) {
-    Do(fmt::format("battle {}", what));
+    Do(fmt::format("ads none; battle {}", what));
     GameData::I().SetMatchCount(2);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/fighter/BaseCharacter.h"
 #include "driver/Driver.h"
 #include "driver/Hands.h"
+#include "engine/scene/World.h"
 #include "engine/ui/WidgetProbe.h"
 
 namespace {
@@ -14,8 +15,21 @@ constexpr float PunchingDistance = 24;
 
 bool IsOver() { return !BattleManager::IsInstanceValid() || BattleManager::I().IsDecided(); }
 
-// A control that is hidden or covered is left alone.
-void Tap(const char* button) {
+void Act(BaseCharacter& fighter) {
+    const bool isNear = Distance(fighter.Obj().Position(), fighter.Opponent().Obj().Position()) < PunchingDistance;
+    const bool isBusy = fighter.stateID() == StateID::UltimateSkillStateID;
+    const bool hasUltimate = fighter.KI() >= fighter.currentPowerData().ultimateMoveData.kiCost;
+    // The ultimate is fired from a stand.
+    Hands::TiltStick(isNear || isBusy || hasUltimate ? Vec2() : fighter.GetOpDirection());
+    if (hasUltimate && !isBusy)
+        SimplePlayer::Tap("ULTIMATE-Button");
+    else if (isNear || isBusy)
+        SimplePlayer::Tap("ATK-Button");
+}
+
+}  // namespace
+
+void SimplePlayer::Tap(const char* button) {
     for (const Ref<Object>& widget : WidgetProbe::FindAll(button)) {
         if (!WidgetProbe::IsReachable(*widget)) continue;
         Hands::Press(button, WidgetProbe::TouchPoint(*widget));
@@ -24,23 +38,10 @@ void Tap(const char* button) {
     }
 }
 
-void Act(BaseCharacter& fighter) {
-    const bool isNear = Distance(fighter.Obj().Position(), fighter.Opponent().Obj().Position()) < PunchingDistance;
-    const bool isBusy = fighter.stateID() == StateID::UltimateSkillStateID;
-    const bool hasUltimate = fighter.KI() >= fighter.currentPowerData().ultimateMoveData.kiCost;
-    // The ultimate is fired from a stand.
-    Hands::TiltStick(isNear || isBusy || hasUltimate ? Vec2() : fighter.GetOpDirection());
-    if (hasUltimate && !isBusy)
-        Tap("ULTIMATE-Button");
-    else if (isNear || isBusy)
-        Tap("ATK-Button");
-}
-
-}  // namespace
-
 void SimplePlayer::Fight(Driver& driver, double seconds) {
     const double end = driver.SecondsRun() + seconds;
     while (!IsOver() && driver.SecondsRun() < end) {
+        if (World::I().IsSuspended()) Tap("AdClose");
         Act(BattleManager::I().Player());
         driver.WaitUntil(IsOver, GlanceSeconds);
     }

@@ -6,6 +6,9 @@ class Driver;
 
 namespace SimplePlayer {
 
+// Runs no frame. A control that is hidden or covered is left alone.
+void Tap(const char* button);
+
 // Fights until the battle is decided or gone, or the time is up, and then lets go of the controls.
 void Fight(Driver& driver, double seconds);
 

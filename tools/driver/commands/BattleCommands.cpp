@@ -7,6 +7,7 @@
 #include "data/player/GameData.h"
 #include "driver/Command.h"
 #include "driver/SimplePlayer.h"
+#include "engine/scene/World.h"
 #include "framework/ui/CanvasManager.h"
 
 namespace {
@@ -20,11 +21,12 @@ void Await(const Call& call, const std::function<bool()>& done, const char* prob
 
 bool HasFighters() { return BattleManager::IsInstanceValid() && BattleManager::I().HasFighters(); }
 
-// Lets a battle that is being loaded arrive.
+// Lets a battle that is being loaded arrive, and closes the ad that may come before it.
 BattleManager& RunningBattle(const Call& call) {
     if (!HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle))
         throw CommandError("there is no battle");
     const auto hasBegun = [] {
+        if (World::I().IsSuspended()) SimplePlayer::Tap("AdClose");
         return HasFighters() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuPreBattle);
     };
     Await(call, hasBegun, "the battle has not begun");
