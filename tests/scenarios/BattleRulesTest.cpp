@@ -199,6 +199,7 @@ TEST_F(BattleRules, EveryLevelOfEveryFighterIsComplete) {
         for (int step = 0; step < GameConfig::MAX_ATK_COMBO; ++step) combo += levels[0].hitDataList[step].dame;
         EXPECT_EQ(combo, levels[0].TotalDamage) << record.name;
         EXPECT_GT(levels[1].maxHP, levels[0].maxHP) << record.name;
+        EXPECT_EQ(record.ConfigHp, levels[0].maxHP) << record.name;
     }
 }
 

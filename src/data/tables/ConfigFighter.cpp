@@ -3,7 +3,7 @@
 #include "app/GameConfig.h"
 #include "app/GlobalInfo.h"
 #include "data/Saturate.h"
-#include "engine/assets/Composer.h"
+#include "engine/assets/PlainMembers.h"
 #include "engine/base/Log.h"
 #include "framework/core/Utility.h"
 
@@ -78,9 +78,11 @@ std::vector<std::string> ConfigFighterRecord::GetLevelData() const { return Util
 
 void ConfigFighterRecord::UpdateStat() {
     const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, GetLevelData().front());
+    // Composing every fighter's moves as well would take a third of the start-up.
+    constexpr std::array<std::string_view, 4> Keys{"maxHP", "maxKI", "TotalDamage", "isFemale"};
     BaseStats stats;
     try {
-        ReadValue(stats, ComposeAsset(path), ReadContext(path + ".json", Reading::StoredRecord));
+        ReadValue(stats, ComposePlainMembers(path, Keys), ReadContext(path + ".json", Reading::StoredRecord));
     } catch (const AssetError& error) {
         Log::Error("[ConfigFighter] {} has no stats: {}", name, error.what());
     }

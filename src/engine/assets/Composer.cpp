@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/assets/PlainMembers.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -56,7 +57,8 @@ Json* FindDescendant(Json& object, std::string_view path) {
 // Composes the text of one file. Faults are thrown as JsonError; each file on the way adds its name.
 class Composer {
 public:
-    explicit Composer(int depth) : mDepth(depth) {}
+    // With `wanted`, each file's other members are dropped unread.
+    explicit Composer(int depth, std::span<const std::string_view> wanted = {}) : mDepth(depth), mWanted(wanted) {}
 
     Json File(const std::string& path, const Json& arguments) const {
         if (mDepth > MaxExtendsDepth) throw JsonError("\"extends\" goes round in a circle");
@@ -69,6 +71,8 @@ public:
 
     Json Text(Json json, const Json& arguments) const {
         Json params = json.Take("params");
+        if (!mWanted.empty())
+            std::erase_if(json.Members(), [this](const auto& member) { return !IsNeeded(member.key); });
         if (!arguments.IsNull())
             for (const auto& [name, value] : arguments.Members()) Pass(name, value, params, json);
         if (!params.IsNull()) Substitute(json, params);
@@ -76,6 +80,10 @@ public:
     }
 
 private:
+    bool IsNeeded(std::string_view key) const {
+        return key == "extends" || key == "set" || std::ranges::find(mWanted, key) != mWanted.end();
+    }
+
     // An argument that this file does not declare goes on to the file it extends.
     static void Pass(const std::string& name, const Json& value, Json& params, Json& file) {
         if (params.Find(name)) {
@@ -114,7 +122,7 @@ private:
         }
         if (!json.IsObject()) return json;
         if (const Json base = json.Take("extends"); !base.IsNull()) {
-            Json result = Composer(mDepth + 1).File(base.AsString(), json.Take("set"));
+            Json result = Composer(mDepth + 1, mWanted).File(base.AsString(), json.Take("set"));
             Patch(result, std::move(json));
             return result;
         }
@@ -194,6 +202,7 @@ private:
     }
 
     int mDepth;
+    std::span<const std::string_view> mWanted;
 };
 
 void RefuseOpenParameters(const Json& json) {
@@ -207,16 +216,22 @@ void RefuseOpenParameters(const Json& json) {
         throw JsonError(fmt::format("\"{}\" names no parameter", text));
 }
 
-}  // namespace
-
-Json ComposeAsset(const std::string& path) { return ComposeJson(Resources::ReadJson(path), path + ".json"); }
-
-Json ComposeJson(const Json& json, const std::string& place) {
+Json Compose(const Json& json, const std::string& place, std::span<const std::string_view> wanted) {
     try {
-        Json composed = Composer(0).Text(json, nullptr);
+        Json composed = Composer(0, wanted).Text(json, nullptr);
         RefuseOpenParameters(composed);
         return composed;
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", place, error.what()));
     }
+}
+
+}  // namespace
+
+Json ComposeAsset(const std::string& path) { return ComposePlainMembers(path, {}); }
+
+Json ComposeJson(const Json& json, const std::string& place) { return Compose(json, place, {}); }
+
+Json ComposePlainMembers(const std::string& path, std::span<const std::string_view> keys) {
+    return Compose(Resources::ReadJson(path), path + ".json", keys);
 }

@@ -21,8 +21,6 @@ namespace {
 constexpr float ShortestStaySeconds = 1;
 constexpr float CloseDelay = 0.1f;
 constexpr float PortraitScale = 1.2f;
-constexpr int VersusMission = 1;
-constexpr int TournamentMission = 2;
 
 RunLocal<RoutineHandle> sLoading;
 
@@ -64,8 +62,8 @@ void ShowFighter(int id, const std::vector<Ref<Image>>& portraits, Text& name) {
 
 void CountMatch() {
     const GameMode mode = GameData::I().CurrentGameMode();
-    if (mode == GameMode::VERSUS) DailyTaskManager::I().UpdateMissionProgress(VersusMission, 1);
-    if (mode == GameMode::TOURNAMENT) DailyTaskManager::I().UpdateMissionProgress(TournamentMission, 1);
+    if (mode == GameMode::VERSUS) DailyTaskManager::I().UpdateMissionProgress(DailyMission::Versus, 1);
+    if (mode == GameMode::TOURNAMENT) DailyTaskManager::I().UpdateMissionProgress(DailyMission::Tournament, 1);
     if (mode != GameMode::TRAINING) GameData::I().StartBattle();
 }
 

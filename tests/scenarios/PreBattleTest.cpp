@@ -1,0 +1,48 @@
+// What the pre-battle screen books for the player on the way into a battle.
+#include "app/GameManager.h"
+#include "data/modes/DailyTaskManager.h"
+#include "data/player/GameData.h"
+#include "data/tables/ConfigDataManager.h"
+#include "framework/ui/CanvasManager.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using PreBattle = BattleTest;
+
+TEST_F(PreBattle, EachModeCountsItsOwnTaskAndTrainingIsNoMatch) {
+    Do("battle TRAINING 0 1; battle STORY 0 1; battle VERSUS 0 1; battle TOURNAMENT 0 1");
+    EXPECT_EQ(GameData::I().GetMatchCount(), 3);
+    EXPECT_EQ(DailyTaskManager::I().GetMissionProgress(DailyMission::Versus), 1);
+    EXPECT_EQ(DailyTaskManager::I().GetMissionProgress(DailyMission::Tournament), 1);
+}
+
+TEST_F(PreBattle, OnlyALockedFighterUsesAFreeTry) {
+    Do("battle TRAINING 0 1");
+    Session::I().FreeTryAdsActivated = true;
+    Do("battle TRAINING 1 2");
+    EXPECT_TRUE(Session::I().FreeTryAdsActivated);
+    Do("battle TRAINING 31 2");
+    EXPECT_FALSE(Session::I().FreeTryAdsActivated);
+}
+
+TEST_F(PreBattle, ALentFighterIsNeitherATryNorRemembered) {
+    Begin();
+    GameData::I().SetLastSelectFighter(std::array{NoFighter});
+    Session::I().FreeTryAdsActivated = true;
+    GameManager::I().P1FighterID = {19};
+    CanvasManager::Push("PreBattle");
+    AwaitFight();
+    EXPECT_EQ(Player().CharacterId, 19);
+    EXPECT_TRUE(Session::I().FreeTryAdsActivated);
+    EXPECT_EQ(GameData::I().LastSelectFighter()[0], 0);
+}
+
+TEST_F(PreBattle, WithNoOneElseToDrawItIsAMirrorMatch) {
+    Open("VERSUS 0 1");
+    *ConfigDataManager::availableFighters = {12};
+    Begin("VERSUS 12 -1");
+    EXPECT_EQ(Npc().CharacterId, 12);
+}
+
+}  // namespace
