@@ -3,6 +3,7 @@
 #include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
 #include "data/tables/ConfigDataManager.h"
+#include "engine/assets/Resources.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/BattleTest.h"
 
@@ -11,7 +12,10 @@ namespace {
 using PreBattle = BattleTest;
 
 TEST_F(PreBattle, EachModeCountsItsOwnTaskAndTrainingIsNoMatch) {
-    Do("battle TRAINING 0 1; battle STORY 0 1; battle VERSUS 0 1; battle TOURNAMENT 0 1");
+    Do("battle TRAINING 0 1");
+    // The table that the tournament switch selects has no versus task.
+    *ConfigDataManager::configDailyMission = Resources::Load<ConfigDailyMission>("DataTable/ConfigDailyMission");
+    Do("battle STORY 0 1; battle VERSUS 0 1; battle TOURNAMENT 0 1");
     EXPECT_EQ(GameData::I().GetMatchCount(), 3);
     EXPECT_EQ(DailyTaskManager::I().GetMissionProgress(DailyMission::Versus), 1);
     EXPECT_EQ(DailyTaskManager::I().GetMissionProgress(DailyMission::Tournament), 1);
