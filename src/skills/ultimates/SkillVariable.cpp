@@ -14,7 +14,9 @@ void SkillVariable::IsNextPhase(int index, float& timer, StepFlags& flags) {
 
 float SkillVariable::DrawBetween(Vec2 minMax) { return Random::Range(minMax.x, minMax.y); }
 
-Vec2 SkillVariable::DrawBetween(Vec2 min, Vec2 max) { return {Random::Range(min.x, max.x), Random::Range(min.y, max.y)}; }
+Vec2 SkillVariable::DrawBetween(Vec2 min, Vec2 max) {
+    return {Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
+}
 
 UltimateCheckOwnerEvent& SkillVariable::Hub() const { return *owner->CheckOwnerEvent; }
 

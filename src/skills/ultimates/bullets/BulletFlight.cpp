@@ -38,7 +38,8 @@ void UltimateSkillBulletMove::SetUpFlight() {
     if (config.CheckMoveDirection.isMoveDirection)
         Aim(Opponent().bodyCollider->WorldBounds().Center() + config.CheckMoveDirection.directionTargetOffset);
     if (UltimateCheckMoveRandomDirection& scatter = config.CheckMoveRandomDirection; scatter.isMoveRandomDirection) {
-        scatter.currentMinMaxOffet = DrawBetween(scatter.targetOffsetMin, scatter.targetOffsetMax) * Vec2(OwnerFacing(), 1);
+        scatter.currentMinMaxOffet =
+            DrawBetween(scatter.targetOffsetMin, scatter.targetOffsetMax) * Vec2(OwnerFacing(), 1);
         Aim(scatter.currentMinMaxOffet);
     }
     if (UltimateCheckScale& growth = config.CheckScale; growth.isScale) {
@@ -58,7 +59,8 @@ void UltimateSkillBulletMove::Aim(Vec2 target) {
 void UltimateSkillBulletMove::BeginCurve(Vec2 from, Vec2 towards, Vec2 to, const BezierBend& bend) {
     startTime = Time::PreciseNow();
     State().Pos1 = from;
-    State().Pos2 = {(Obj().Position().x + towards.x) * bend.percentMoveBezierDistancePos2, DrawBetween(bend.MinMaxBezierPosY)};
+    State().Pos2 = {(Obj().Position().x + towards.x) * bend.percentMoveBezierDistancePos2,
+                    DrawBetween(bend.MinMaxBezierPosY)};
     State().Pos3 = to;
     journeyLength = std::max(Distance(from, to), ShortestJourney);
 }
@@ -152,7 +154,8 @@ void UltimateSkillBulletMove::Explode() {
 
 void UltimateSkillBulletMove::Grow() {
     const UltimateCheckScale& growth = CheckStateManager->CheckScale;
-    Obj().SetLocalScale(glm::clamp(Obj().LocalScale() + growth.scaleSpeed * Time::Delta(), growth.minScale, growth.maxScale));
+    Obj().SetLocalScale(
+        glm::clamp(Obj().LocalScale() + growth.scaleSpeed * Time::Delta(), growth.minScale, growth.maxScale));
 }
 
 float UltimateSkillBulletMove::LevelAngle() const { return OwnerFacing() > 0 ? 0 : HalfTurn; }

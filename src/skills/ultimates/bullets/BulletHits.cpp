@@ -35,7 +35,8 @@ void UltimateSkillBulletMove::ShapeCollider(Vec2 size, float radius, Vec2 offset
 
 void UltimateSkillBulletMove::PlayActionDelayHit() {
     float& timer = CheckTimeDelta.timeDeltaToHitCombatMultiEnemy;
-    if (!Tick(timer, CheckStateManager->CheckDelayHit.durationDelayHit) || !State().isNextActionDelayHit[TouchedStage]) return;
+    if (!Tick(timer, CheckStateManager->CheckDelayHit.durationDelayHit) || !State().isNextActionDelayHit[TouchedStage])
+        return;
     State().isCheckHit = true;
     State().isPlayAnimDelayHit = currentDelayHit = false;
     IsNextPhase(++cacheFlyIndex, timer, State().isNextActionDelayHit);
@@ -129,7 +130,8 @@ void UltimateSkillBulletMove::HitOnce(const SkillContact& contact) {
     Deal(contact, blow == Blow::Final && sticks ? hitStun : HitOf(blow), look);
     StopHitting();
 
-    if (Rebound() || sticks || config.CheckBulletExplosionOnGround.isBulletExplosionOnGround || State().isMoveThrough) return;
+    if (Rebound() || sticks || config.CheckBulletExplosionOnGround.isBulletExplosionOnGround || State().isMoveThrough)
+        return;
     if (State().isHideMove && blow == Blow::Final && Hub().eventHideCharacter.IsSet())
         Hub().eventHideCharacter.Raise();
     else

@@ -19,7 +19,8 @@ void UltimateSkillBulletMove::StartSkill(Ref<BaseCharacter> owner_) {
 void UltimateSkillBulletMove::CheckTheState(std::shared_ptr<UltimateCheckStateManager> configuration) {
     CheckStateManager.record = std::move(configuration);
     const UltimateCheckCollider& shape = CheckStateManager->CheckCollider;
-    collider2D = shape.isCircleCollider ? Ref<Collider>(GetComponent<CircleCollider>()) : Ref<Collider>(GetComponent<BoxCollider>());
+    collider2D = shape.isCircleCollider ? Ref<Collider>(GetComponent<CircleCollider>())
+                                        : Ref<Collider>(GetComponent<BoxCollider>());
     ShapeCollider(shape.sizeCollider, shape.radius, shape.offsetCollider);
     ReadConfiguration();
     UpdateCurrentStateBullet();
@@ -84,7 +85,8 @@ void UltimateSkillBulletMove::Step() {
 void UltimateSkillBulletMove::PlayAnim() {
     const std::vector<UltimateCheckNameAnim>& animations = CheckStateManager->CheckNameAnims;
     const UltimateCheckNameAnim& current = animations[cacheAnimPhaseIndex];
-    if (!Tick(CheckTimeDelta.timeDeltaToAnimOnComplete, current.durationOfAnim + current.plusTimeOnCompleteUltimateSkill))
+    if (!Tick(CheckTimeDelta.timeDeltaToAnimOnComplete,
+              current.durationOfAnim + current.plusTimeOnCompleteUltimateSkill))
         return;
     if (&current == &animations.back()) {
         State().isPlayAnim = false;

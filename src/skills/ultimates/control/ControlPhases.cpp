@@ -5,7 +5,8 @@
 void UltimateControlSkill::PlayAnim() {
     PhaseTimer() += Time::Delta();
     const UltimateCheckBasicState& state = State();
-    if ((state.isFirstPrepare && state.isDash) || state.isTeleport || state.isBulletCheckHitEnemyControl || state.isFirstFire)
+    if ((state.isFirstPrepare && state.isDash) || state.isTeleport || state.isBulletCheckHitEnemyControl ||
+        state.isFirstFire)
         PlayByEvents();
     else
         PlayByTime();
@@ -75,7 +76,8 @@ void UltimateControlSkill::PlayPhase() {
 void UltimateControlSkill::CheckSpawnBulletOrCombatOrTeleport() {
     const ControlStateUltimate& phase = Phase();
     isCombatEnemy = phase.CheckCombatEnemy.isCombatEnemy;
-    TakeHitsAndSounds(isCombatEnemy ? phase.CheckCombatEnemy.CheckSoundAndHitData : CheckStateManager->CheckSoundAndHitData);
+    TakeHitsAndSounds(isCombatEnemy ? phase.CheckCombatEnemy.CheckSoundAndHitData
+                                    : CheckStateManager->CheckSoundAndHitData);
     if (isCombatEnemy) isSpawnHitFxInEnemy = phase.CheckCombatEnemy.isSpawnHitFxInEnemy;
 
     isSpawnBullet = phase.CheckSpawnBullet.isSpawnBullet;

@@ -35,7 +35,8 @@ void UltimateControlSkill::SpawnBullet() {
 
     const SharedConfiguration& bullet = entry->CheckStateManager;
     const UltimateCheckSpawnProjectileInEnemy& place = bullet->CheckSpawnProjectileInEnemy;
-    ProjectileOptions options{.isMoveModeBird = bullet->CheckMoveModeBird.isMoveModeBird, .isOnEnemy = place.isSpawnProjectileInEnemy};
+    ProjectileOptions options{.isMoveModeBird = bullet->CheckMoveModeBird.isMoveModeBird,
+                              .isOnEnemy = place.isSpawnProjectileInEnemy};
     if (bullet->CheckMovePosAmplitude_Y.isMovePosAmplitude_Y)
         options.moveOffsetSpawnY = bullet->CheckMovePosAmplitude_Y.currentMoveOffsetSpawn_Y;
     if (place.isRandomSpawnProjectileInEnemy)
@@ -70,7 +71,9 @@ void UltimateControlSkill::RunThrough() {
     FollowOwner();
     owner->audioHandle->StopSound(SoundIndex::WALK);
 
-    const auto isPast = [this](float x, float distance) { return (Obj().Position().x - x) * OwnerFacing() >= distance; };
+    const auto isPast = [this](float x, float distance) {
+        return (Obj().Position().x - x) * OwnerFacing() >= distance;
+    };
     const float opponentX = Opponent().bodyTrans->Position().x;
     if (runTurnTime >= 0 && isPast(opponentX, run.targetDistance)) TurnAround();
     if (runTurnTime >= 0) return;
@@ -107,7 +110,8 @@ void UltimateControlSkill::FlyMove() {
         hold.SuspendGravity(Opponent());
         const BaseCharacter& anchor = flights.isPosEnemy[cacheFlyIndex] ? Opponent() : *owner;
         mFlight.Kill();
-        mFlight = Tween::Move(owner->Obj(), anchor.Obj().Position() + flights.target[cacheFlyIndex], flights.durations[cacheFlyIndex]);
+        mFlight = Tween::Move(owner->Obj(), anchor.Obj().Position() + flights.target[cacheFlyIndex],
+                              flights.durations[cacheFlyIndex]);
         mFlight.SetEase(Ease::Linear);
         timer = 0;
         ++cacheFlyIndex;

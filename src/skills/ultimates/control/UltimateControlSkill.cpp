@@ -96,7 +96,8 @@ Routine UltimateControlSkill::CheckEnemySlowMotionWhenUltimatePrepare(float seco
 
 void UltimateControlSkill::Freeze() {
     if (!Hub().eventCheckStayHold.IsSet())
-        Hub().eventCheckStayHold.Set(owner, [fighter = owner](bool isHitKill) { CheckStayHold(fighter->Opponent(), isHitKill); });
+        Hub().eventCheckStayHold.Set(
+            owner, [fighter = owner](bool isHitKill) { CheckStayHold(fighter->Opponent(), isHitKill); });
     mFrozen = Opponent();
     hold.Freeze(*mFrozen);
 }

@@ -21,7 +21,9 @@ void UltimateCheckFlyMove::Fields(FieldList& fields) {
     fields.Add("timeAction", timeAction);
     fields.Add("durations", durations);
     fields.Add("target", target);
-    fields.Check(isPosEnemy.size() == target.size() && timeAction.size() == target.size() && durations.size() == target.size(), "each flight needs isPosEnemy, timeAction, durations and a target");
+    fields.Check(
+        isPosEnemy.size() == target.size() && timeAction.size() == target.size() && durations.size() == target.size(),
+        "each flight needs isPosEnemy, timeAction, durations and a target");
 }
 
 void ControlStateUltimate::Fields(FieldList& fields) {
