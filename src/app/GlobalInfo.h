@@ -156,7 +156,7 @@ public:
     Color TournamentWinColor, TournamentLoseColor, TournamentNodeColor;
     // Undecided, passed, lost.
     std::array<Sprite, 3> TournamentNodeStatus;
-    // The hit counter's digits.
+    // The hit counter's word, in the singular and the plural.
     std::vector<Sprite> Hits;
     // A fighter card's ground and tint, by the kind of unlock route.
     std::array<Sprite, 5> HeroBackground;
