@@ -10,3 +10,10 @@ inline std::string ToLower(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     return lower;
 }
+
+inline std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper)
+        if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+    return upper;
+}
