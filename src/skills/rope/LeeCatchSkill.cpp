@@ -3,7 +3,7 @@
 #include "battle/camera/BattleCamera.h"
 #include "battle/fighter/BaseCharacter.h"
 #include "engine/assets/Fields.h"
-#include "skills/rope/RopeSignals.h"
+#include "skills/controls/rush/CatchAndHitSkillControl.h"
 
 REGISTER_COMPONENT(LeeCatchSkill);
 
@@ -40,6 +40,6 @@ void LeeCatchSkill::Catch(const SkillContact& contact) {
     mIsMove = false;
     Obj().SetParent(contact.Obj(), Keep::Local);
     Obj().SetPosition({contact.Obj().Position().x, 0});
-    if (const Ref<RopeSignals> signals = *RopeSignals::I) signals->isStand = true;
+    if (const Ref<CatchAndHitSkillControl> control = *CatchAndHitSkillControl::I) control->SetIsStand(true);
     BattleCamera::I().Shake(shake.amplitude, shake.duration);
 }

@@ -3,7 +3,7 @@
 #include "battle/fighter/BaseCharacter.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "skills/rope/RopeSignals.h"
+#include "skills/controls/rush/CatchAndHitSkillControl.h"
 
 REGISTER_COMPONENT(LeeRope);
 
@@ -27,12 +27,12 @@ void LeeRope::StartSkill(Ref<BaseCharacter> owner_) {
 
 void LeeRope::Update() {
     // It may outlast an interrupted control.
-    const Ref<RopeSignals> signals = *RopeSignals::I;
-    if (!signals) return;
-    Log::Info("{}", signals->isLeeRopeReturn ? "True" : "False");
-    if (signals->isStand) return;
+    const Ref<CatchAndHitSkillControl> control = *CatchAndHitSkillControl::I;
+    if (!control) return;
+    Log::Info("{}", control->GetIsLeeRopeReturn() ? "True" : "False");
+    if (control->GetIsStand()) return;
 
-    const float growth = (signals->isLeeRopeReturn ? -moveSpeedReturn : moveSpeedForward) * Time::Delta();
+    const float growth = (control->GetIsLeeRopeReturn() ? -moveSpeedReturn : moveSpeedForward) * Time::Delta();
     const Vec2 scale = Obj().LocalScale();
     Obj().Translate(Obj().Right() * growth / 2.0f);
     Obj().SetLocalScale({std::max(0.0f, scale.x + growth), scale.y});
