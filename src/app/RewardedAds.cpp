@@ -24,3 +24,12 @@ bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std:
 Ref<BaseUIMenu> RewardedAds::ShowNoAdsMessage() {
     return CanvasManager::Push(GlobalInfo::UIPopupMessage, {"No Reward Ads", GlobalInfo::NoRewardADS, Action()});
 }
+
+void RewardedAds::OfferMultiplied(RewardType type, int amount, Action decline, Action accept) {
+    const int multiplier = GlobalInfo::ADSDoubleReward();
+    const Ref<BaseUIMenu> popup =
+        CanvasManager::Push(GlobalInfo::UIPopupAdsMessage,
+                            {fmt::format("X{} Reward", multiplier),
+                             fmt::format("Watch short video to get x{} reward !", multiplier), decline, accept});
+    if (const Ref<RewardOffer> offer = popup.As<RewardOffer>()) offer->SetReward(type, amount);
+}

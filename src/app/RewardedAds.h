@@ -21,4 +21,7 @@ bool Show(AdCallback onEnd, const std::string& location, const std::string& item
 
 Ref<BaseUIMenu> ShowNoAdsMessage();
 
+// Opens the popup that offers today's multiple of a prize for a video. It grants nothing itself.
+void OfferMultiplied(RewardType type, int amount, Action decline, Action accept);
+
 }  // namespace RewardedAds

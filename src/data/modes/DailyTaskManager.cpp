@@ -165,11 +165,15 @@ bool DailyTaskManager::HasDailyReward() const {
 }
 
 std::optional<RewardData> DailyTaskManager::GetCurrentDailyReward() const {
+    const int day = GetDailyRewardClaimedTime();
+    if (day >= std::ssize(GlobalInfo::I().GetConfigDailyReward().OriginReward)) return {};
+    return GiftOfDay(day);
+}
+
+RewardData DailyTaskManager::GiftOfDay(int day) {
     const ConfigDailyReward& gifts = GlobalInfo::I().GetConfigDailyReward();
-    const size_t index = GetDailyRewardClaimedTime();
-    if (index >= gifts.OriginReward.size()) return {};
-    const RewardData& gift = gifts.OriginReward[index];
-    return gift.IsFighter() && GameData::I().IsUnlockedFighter(gift._Amount) ? gifts.AlternativeReward[index] : gift;
+    const RewardData& gift = gifts.OriginReward.at(day);
+    return gift.IsFighter() && GameData::I().IsUnlockedFighter(gift._Amount) ? gifts.AlternativeReward.at(day) : gift;
 }
 
 void DailyTaskManager::ClaimDailyReward(int multiplier) {
@@ -195,6 +199,11 @@ void DailyTaskManager::AddCounterOutGameOnDay() {
 }
 
 DateTime DailyTaskManager::GetTimeOutOnDay() const { return FromFileTime(mSaveData.TimeOutOnDay); }
+
+void DailyTaskManager::CountMultiplierVideo() {
+    AddCounterWV();
+    SetIsWasWV(true);
+}
 
 bool DailyTaskManager::IsActiveX4() const {
     return (GetCounterWV() != 0 && GetCounterWV() % VideosBetweenBoosts == 0) || !GetIsWasWV();

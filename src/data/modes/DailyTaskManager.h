@@ -48,7 +48,7 @@ inline constexpr int Claim = 5;
 
 class DailyTaskManager : public SingletonMono<DailyTaskManager>, public RecordHolder<DailyRecord> {
 public:
-    // The missions were reset, or one became claimable or was claimed.
+    // The missions were reset or swapped, or one became claimable or was claimed.
     static inline Event<> EventOnDailyMissionUpdated;
     // The gift was claimed.
     static inline Event<> EventDailyRewardUpdated;
@@ -72,6 +72,8 @@ public:
     // One gift for each day of play, until the list runs out. A missed day loses nothing.
     bool HasDailyReward() const;
     std::optional<RewardData> GetCurrentDailyReward() const;
+    // By the day of the calendar, from 0. A fighter that the player has is replaced.
+    static RewardData GiftOfDay(int day);
     void ClaimDailyReward(int multiplier);
     int GetDailyRewardClaimedTime() const { return mSaveData.DailyRewardClaimedTime; }
     // Opens the gift's screen if one is waiting.
@@ -98,6 +100,8 @@ public:
     void AddCounterCancelWV() { Count(mSaveData.CounterCancelWV); }
     bool GetIsWasWV() const { return mSaveData.isWasWV; }
     void SetIsWasWV(bool watched) { Store(mSaveData.isWasWV, watched); }
+    // A video has been watched for a multiplied reward.
+    void CountMultiplierVideo();
     // The multiplier is raised for the day's first video and every fifth, and more for a player who keeps declining.
     bool IsActiveX4() const;
     bool IsActiveX5() const;

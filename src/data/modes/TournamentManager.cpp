@@ -1,12 +1,11 @@
 #include "data/modes/TournamentManager.h"
 
 #include "app/GlobalInfo.h"
-#include "app/ScreenRoles.h"
+#include "app/RewardedAds.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
 #include "data/tables/ConfigDataManager.h"
 #include "framework/ads/AdsManager.h"
-#include "framework/ui/CanvasManager.h"
 
 namespace {
 
@@ -25,14 +24,9 @@ void GrantPrizeAfterVideo(RewardData prize, const Action& callback) {
 }
 
 void OfferPrize(RewardData prize, const Action& callback) {
-    const int multiplier = GlobalInfo::ADSDoubleReward();
     const Action decline = [prize, callback] { GrantPrize(prize, 1, callback); };
     const Action accept = [prize, callback] { GrantPrizeAfterVideo(prize, callback); };
-    const Ref<BaseUIMenu> popup =
-        CanvasManager::Push(GlobalInfo::UIPopupAdsMessage,
-                            {fmt::format("X{} Reward", multiplier),
-                             fmt::format("Watch short video to get x{} reward !", multiplier), decline, accept});
-    if (const Ref<RewardOffer> offer = popup.As<RewardOffer>()) offer->SetReward(prize._Type, prize.CurrentAmount());
+    RewardedAds::OfferMultiplied(prize._Type, prize.CurrentAmount(), decline, accept);
 }
 
 }  // namespace

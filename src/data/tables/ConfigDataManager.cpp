@@ -1,5 +1,6 @@
 #include "data/tables/ConfigDataManager.h"
 
+#include "data/modes/DailyTaskManager.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -73,4 +74,5 @@ Routine ConfigDataManager::LoadingDailyMission() {
     co_await EndOfFrame();
     LoadTable(configDailyMission,
               GameRemoteConfig::I().IsUnlockTournament ? DailyMissionTableWithTournament : DailyMissionTable);
+    DailyTaskManager::EventOnDailyMissionUpdated.Raise();
 }
