@@ -70,7 +70,9 @@ void DailyGiftPopup::Awake() {
     BindGuardedButton(BackButton, this, &DailyGiftPopup::Pop, MenuSoundIndex::BACK);
 }
 
-void DailyGiftPopup::OnEnable() { DailyTaskManager::EventDailyRewardUpdated.Subscribe(this, &DailyGiftPopup::UpdateUI); }
+void DailyGiftPopup::OnEnable() {
+    DailyTaskManager::EventDailyRewardUpdated.Subscribe(this, &DailyGiftPopup::UpdateUI);
+}
 
 void DailyGiftPopup::OnDisable() { DailyTaskManager::EventDailyRewardUpdated.Unsubscribe(this); }
 

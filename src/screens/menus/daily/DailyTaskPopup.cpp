@@ -38,8 +38,9 @@ void LeaveFor(const char* screen, const ScreenParams& params = {}) {
 void GoToTournament() {
     const int stage = GameRemoteConfig::I().levelUnlockTournament;
     if (GameData::I().GetStoryModeProgress() < stage) {
-        CanvasManager::Push(GlobalInfo::UIPopupMessageTournament,
-                            {"Tournament", fmt::format("Win Stage {} to unlock Tournament.", stage), Action(), Action()});
+        CanvasManager::Push(
+            GlobalInfo::UIPopupMessageTournament,
+            {"Tournament", fmt::format("Win Stage {} to unlock Tournament.", stage), Action(), Action()});
         return;
     }
     GameData::I().SetCurrentGameMode(GameMode::TOURNAMENT);
@@ -101,7 +102,8 @@ void DailyTaskPopup::MatchRowsToTable() {
         const Ref<DailyTaskPopup_Item> row = Instantiate(prefab, prefab.Parent())->GetComponent<DailyTaskPopup_Item>();
         row->Obj().name = fmt::format("Task{}", mission.id);
         row->SetActive(true);
-        BindButton(row->ClaimButton, this, [this, id = mission.id] { Claim(id); }, MenuSoundIndex::CHOOSE);
+        BindButton(
+            row->ClaimButton, this, [this, id = mission.id] { Claim(id); }, MenuSoundIndex::CHOOSE);
         BindButton(row->GoButton, this, [id = mission.id] { Go(id); });
         mItemList.push_back(row);
         mMissionIds.push_back(mission.id);

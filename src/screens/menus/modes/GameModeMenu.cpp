@@ -59,10 +59,12 @@ void GameModeMenu::Awake() {
     for (int mode = 0; mode < GameModeCount; ++mode) mCurrentDifficult[mode] = player.GetDifficulty(GameMode(mode));
 
     for (size_t i = 0; i < OfferedModes.size(); ++i)
-        BindButton(ModeButton[i], this, [this, i] { SelectMode(OfferedModes[i]); }, MenuSoundIndex::CHOOSE);
+        BindButton(
+            ModeButton[i], this, [this, i] { SelectMode(OfferedModes[i]); }, MenuSoundIndex::CHOOSE);
     BindButton(DifficultButton, this, &GameModeMenu::OnDifficulty, MenuSoundIndex::CHOOSE);
     BindButton(NextButton, this, &GameModeMenu::OnNext);
-    BindButton(BackButton, this, [this] { LeaveFor(GlobalInfo::UIMenuMain); }, MenuSoundIndex::BACK);
+    BindButton(
+        BackButton, this, [this] { LeaveFor(GlobalInfo::UIMenuMain); }, MenuSoundIndex::BACK);
 }
 
 void GameModeMenu::Init(const ScreenParams&) {

@@ -50,7 +50,7 @@ void TournamentMenu::Awake() {
 void TournamentMenu::Init(const ScreenParams&) {
     AudioManager::I().PlayMusic(MusicIndex::MAIN);
     UpdateUI();
-    const bool isRunning = TournamentManager::I().GetOpponent().has_value();
+    const bool isRunning = TournamentManager::I().IsInTournament() && TournamentManager::I().GetOpponent();
     const bool isWon = !isRunning && TournamentManager::I().CanClaimReward();
     const bool isLost = !isRunning && !isWon;
     NextButton->SetActive(isRunning);
