@@ -4,6 +4,7 @@
 #include "battle/fighter/BaseCharacter.h"
 #include "battle/fighter/FighterPhysicController.h"
 #include "engine/assets/Fields.h"
+#include "skills/rope/LeeRope.h"
 
 REGISTER_COMPONENT(CatchAndHitSkillControl);
 
@@ -57,11 +58,8 @@ void CatchAndHitSkillControl::Advance(float distance) {
 
 void CatchAndHitSkillControl::BeginStrike(Ref<BaseCharacter> target, Vec2 point) {
     hold.Release();
-    RemoveRope();
+    if (const Ref<LeeRope> rope = *LeeRope::I) rope->Obj().Destroy();
+    if (mHook) mHook->Destroy();
     owner->PlayAnimation(SkillAnim);
     ScheduleBlows(target, point);
-}
-
-void CatchAndHitSkillControl::RemoveRope() {
-    if (mHook) mHook->Destroy();
 }

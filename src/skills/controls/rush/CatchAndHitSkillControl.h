@@ -30,7 +30,6 @@ private:
     void Advance(float distance) override;
     void BeginStrike(Ref<BaseCharacter> target, Vec2 point) override;
     void SpawnHook();
-    void RemoveRope();
 
     Ref<Object> mHook;
     bool mIsLeeRopeReturn = false;

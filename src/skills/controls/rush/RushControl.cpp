@@ -21,12 +21,19 @@ void RushControl::Fields(FieldList& fields) {
     fields.Add("DashTime", DashTime);
     fields.Add("BrokenAtFirst", BrokenAtFirst);
     fields.Add("AdditionNormalDamageObject", AdditionNormalDamageObject);
+    fields.Optional("RushEffect", RushEffect);
 }
 
 void RushControl::StartSkill(Ref<BaseCharacter> owner_) {
     CombatSkill::StartSkill(owner_);
     TakeHits();
     mMoveDirection = owner->GetOpDirection();
+}
+
+void RushControl::LateUpdate() {
+    if (!RushEffect || !owner) return;
+    RushEffect->SetPosition(owner->Obj().Position());
+    RushEffect->SetActive(mStage == Stage::Rushing);
 }
 
 void RushControl::Prepare(Action onPrepared) {

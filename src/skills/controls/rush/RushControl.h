@@ -9,6 +9,7 @@ class RushControl : public CombatSkill {
 public:
     void Fields(FieldList& fields) override;
     void StartSkill(Ref<BaseCharacter> owner_) override;
+    void LateUpdate() override;
     void SetHitDataIndex(HitDataIndexName normal, HitDataIndexName hard) override { TakeHits(normal, hard); }
 
     std::string PrepareAnim, DashAnim;
@@ -22,6 +23,8 @@ public:
     bool BrokenAtFirst = true;
     // Each repeats the strike at its time. Its own template only says whether there is one.
     std::vector<Projectile> AdditionNormalDamageObject;
+    // Shown on the owner for as long as it rushes.
+    Ref<Object> RushEffect;
 
 protected:
     enum class Stage { Preparing, Rushing, Striking };
