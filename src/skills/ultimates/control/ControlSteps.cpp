@@ -24,7 +24,8 @@ void UltimateControlSkill::MovingDash() {
         FollowOwner();
     }
     // A grinding dash carries on towards the edge. A pull that has caught hold goes nowhere, even from a corner.
-    const bool hasArrived = State().isHitOnEnemy && (State().isPullEnemy || !CheckStateManager->CheckMultiHit.isMultiHit);
+    const bool hasArrived =
+        State().isHitOnEnemy && (State().isPullEnemy || !CheckStateManager->CheckMultiHit.isMultiHit);
     if (Tick(CheckTimeDelta.timeDeltaToReloadStateId, LeaveSeconds) && !hasArrived &&
         IsOutOfView(owner->bodyTrans->Position().x, -DashEdge))
         ReloadStateIde();
