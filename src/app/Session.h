@@ -44,4 +44,6 @@ struct Session {
     bool IsUnloadScene = false;
     // An ad has bought one fight with a locked fighter.
     bool FreeTryAdsActivated = false;
+    // The next fight is such a trial. The lose popup clears it.
+    bool IsFreeTryFighter = false;
 };
