@@ -70,8 +70,12 @@ void FirebaseRemoteConfig::OnActivated() {
 }
 
 Routine FirebaseRemoteConfig::CRUpdateOnceSaveIsLoaded() {
-    const Until loaded([] { return SaveGameManager::I().IsLoaded(); });
-    co_await loaded;
+    if (!SaveGameManager::I().IsLoaded()) {
+        const Until loaded([] { return SaveGameManager::I().IsLoaded(); });
+        co_await loaded;
+        // Never in the frame of the load, whichever routine runs first.
+        co_await NextFrame();
+    }
     UpdateGameParams();
 }
 
