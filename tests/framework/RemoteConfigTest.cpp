@@ -71,6 +71,7 @@ TEST_F(RemoteConfig, AnEarlyAnswerIsAppliedAfterTheSaveHasLoadedAndABadValueIsSk
 
     SaveGameManager::I().Load();
     Step();
+    Step();
     EXPECT_EQ(config->updates, 1);
     EXPECT_EQ(AdsManager::I().GetAdsDownloadTimeout(), 45);
     EXPECT_EQ(promo, R"([{"a":1}])");

@@ -158,7 +158,8 @@ void ChooseFighterMenu::UpdateSelectButton() {
 
     // The place under the thumb goes to the free try while there is one to take.
     const bool tryFirst = (showsTry && FreeTryButton::IsAvailable()) || route == CurrencyType::COMING_SOON;
-    RectTransform::Of(BuyRow->Obj()).SetAnchoredPosition(tryFirst ? buyButtonOriginPosition : trialButtonOriginPosition);
+    RectTransform::Of(BuyRow->Obj())
+        .SetAnchoredPosition(tryFirst ? buyButtonOriginPosition : trialButtonOriginPosition);
     RectTransform::Of(FreeTry_FightButton->Obj())
         .SetAnchoredPosition(tryFirst ? trialButtonOriginPosition : buyButtonOriginPosition);
     MenuTutorial::Offer(*this, eTutorialUIStep::ChooseFight);

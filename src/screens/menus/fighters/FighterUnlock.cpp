@@ -22,9 +22,9 @@ bool Purchase(const ConfigFighterRecord& fighter, const std::string& location) {
 void WatchAdFor(Component& owner, const AdCountdowns& countdown, int fighterId, const std::string& location,
                 std::function<void(bool)> onCounted) {
     WatchAd(owner, countdown,
-            {.location = location,
-             .itemType = AdItemType(RewardType::CHARACTER, fighterId),
-             .onEarned = [=] { onCounted(GameData::I().AddAdsUnlockProgress(fighterId, location)); }});
+            {.location = location, .itemType = AdItemType(RewardType::CHARACTER, fighterId), .onEarned = [=] {
+                 onCounted(GameData::I().AddAdsUnlockProgress(fighterId, location));
+             }});
 }
 
 void Announce(int fighterId) {

@@ -46,7 +46,8 @@ void FighterUnlockButton::OnBuyButtonClicked() {
             if (!IsCard()) TakeSinglePack();
             break;
         case FUSION:
-            CanvasManager::Push(ScreenIds::UIMenuFusion, {IsCard() ? ScreenParam() : ScreenParam(mScreen), mFighter->id});
+            CanvasManager::Push(ScreenIds::UIMenuFusion,
+                                {IsCard() ? ScreenParam() : ScreenParam(mScreen), mFighter->id});
             break;
         default: break;
     }

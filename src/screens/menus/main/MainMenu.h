@@ -15,7 +15,16 @@ class Text;
 class MainMenu : public BaseUIMenu {
 public:
     // The first kind that applies is offered; NUM is none.
-    enum class PromoBonusType { DailyReward, FreeCoin, FreeDiamond, AdsDiamond, AdsCharacter, AdsGift, StarterPack, NUM };
+    enum class PromoBonusType {
+        DailyReward,
+        FreeCoin,
+        FreeDiamond,
+        AdsDiamond,
+        AdsCharacter,
+        AdsGift,
+        StarterPack,
+        NUM
+    };
 
     // For the rest of the run. Only AdsDiamond and AdsCharacter heed it.
     static void SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status);
