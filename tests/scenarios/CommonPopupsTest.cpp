@@ -14,6 +14,8 @@ namespace {
 
 class CommonPopupsTest : public PlayerScenario {
 protected:
+    CommonPopupsTest() { data.Write("remote_config.json", R"({"ads_time_counter": "false;0"})"); }
+
     Action Note(std::string word) {
         return [this, word] { heard += word; };
     }
@@ -176,7 +178,9 @@ TEST_F(CommonPopupsTest, ACountdownThatOutlastsItsDigitsStillRunsOnce) {
 
 TEST_F(CommonPopupsTest, SettingsAreKeptAndLinksOpen) {
     data.Write("settings.json", R"({"feedback_mail": "a+b@example.org", "terms_of_use_url": "http://localhost/t"})");
-    Do("returning; open Popup/SettingPopup; wait 0.5; tap MusicSlider; tap VabrationButton; wait 0.5");
+    Do("returning");
+    GameData::I().SetMusicStatus(1);
+    Do("open Popup/SettingPopup; wait 0.5; tap MusicSlider; tap VabrationButton; wait 0.5");
     EXPECT_EQ(Game().device.vibrations, 0);
     Do("tap VabrationButton; wait 0.5; tap VabrationButton; tap FanpageButton; tap TermButton; tap FeedbackButton");
     EXPECT_EQ(Game().device.vibrations, 2);
