@@ -95,7 +95,8 @@ void GameManager::OnUpdateParam() {
         Preferences::SetInt(ReplayFirstFightKey, 0);
     }
     if (startsOver || player.LastSelectFighter()[0] < 0) {
-        StartRoutine(CRFirstPlay(false));
+        // The lessons bring the panels back when they end, so a fight without them must not hide them.
+        StartRoutine(CRFirstPlay(player.IsDoneTutorialInGame()));
         return;
     }
     if (mFirstMenu) mFirstMenu->Pop();

@@ -60,7 +60,7 @@ Routine CROfferOnStoryMap(Ref<BaseUIMenu> map) {
 void MenuTutorial::Offer(BaseUIMenu& screen, Step step) { screen.StartRoutine(CROffer(screen, step)); }
 
 void MenuTutorial::OfferOnMainMenu(BaseUIMenu& mainMenu) {
-    if (!MayTeach(mainMenu, eUILayer::Popup)) return;
+    if (!MayTeach(mainMenu, eUILayer::AlwaysOnTop)) return;
     for (const Step step : {Step::DailyGift, Step::Casino, Step::StartFight})
         if (IsAhead(step)) return Start(step, Forced);
 }
