@@ -1,7 +1,5 @@
 #include "support/GameTest.h"
 
-#include <fstream>
-
 #include "app/ScreenIds.h"
 #include "app/Session.h"
 #include "engine/base/Log.h"
@@ -47,13 +45,4 @@ Ref<StandInScreen> GameTest::Screen(std::string_view identifier) {
 RewardData GameTest::ShownReward() {
     const ScreenParams& params = Screen(ScreenIds::UIPopupReward)->params;
     return {params.Get<RewardType>(0), params.Get<int>(1)};
-}
-
-std::vector<Json> GameTest::Events(std::string_view name) {
-    Game().Step();
-    std::vector<Json> events;
-    std::ifstream file(data.Path() / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);)
-        if (const Json event = Json::Parse(line); event["event"] == name) events.push_back(event["params"]);
-    return events;
 }

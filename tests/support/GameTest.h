@@ -37,8 +37,6 @@ protected:
     static Ref<StandInScreen> Screen(std::string_view identifier);
     // What the topmost reward popup shows.
     static RewardData ShownReward();
-    // The parameters of each analytics event of that name, oldest first.
-    std::vector<Json> Events(std::string_view name);
     bool Logged(std::string_view part) const { return mLog.find(part) != mLog.npos; }
 
 private:

@@ -1,5 +1,7 @@
 #include "support/ScenarioTest.h"
 
+#include "support/EventLog.h"
+
 ScenarioTest::ScenarioTest() {
     options.dataFolder = data.Path();
     options.extraAssets = {assets.Path()};
@@ -35,4 +37,11 @@ void ScenarioTest::Quit() {
 void ScenarioTest::Restart() {
     Quit();
     Game();
+}
+
+std::vector<Json> ScenarioTest::Events(std::string_view name) {
+    Game().Step();
+    std::vector<Json> events = LoggedEvents(data, name);
+    for (Json& event : events) event = event.Take("params");
+    return events;
 }

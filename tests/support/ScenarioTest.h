@@ -17,6 +17,8 @@ protected:
     // For a command that may fail.
     Json Try(std::string_view command) { return Game().Run(command); }
     Json State() { return Do("state"); }
+    // The parameters of each analytics event of that name, oldest first.
+    std::vector<Json> Events(std::string_view name);
 
     // The game starts when it is first asked for, so a test can first change `options` and fill the folders.
     Driver& Game();
