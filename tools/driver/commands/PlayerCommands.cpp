@@ -3,6 +3,7 @@
 #include "app/GlobalInfo.h"
 #include "data/player/GameData.h"
 #include "driver/Command.h"
+#include "framework/ui/CanvasManager.h"
 #include "screens/battle/tutorial/TutorialSteps.h"
 
 namespace {
@@ -23,7 +24,10 @@ void Returning(const Call& call) {
         player.CompleteTutorial(0, true);
         player.CompleteTutorial(step - 1, true);
     }
-    call.driver.Wait(SettleSeconds);
+    // The main menu greets a returning player with an offer.
+    call.driver.Wait(SettleSeconds / 2);
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    call.driver.Wait(SettleSeconds / 2);
 }
 
 const Commands::Table Added{
