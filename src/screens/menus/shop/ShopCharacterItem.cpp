@@ -94,7 +94,7 @@ void ShopCharacterItem::UpdateUnlocked() {
     if (mConfig) UnlockedObject->SetActive(GameData::I().IsUnlockedFighter(mConfig->id));
 }
 
-void ShopCharacterItem::UpdateProgress() { Unlock->Refresh(); }
+void ShopCharacterItem::UpdateProgress() { Unlock->UpdateBuyButton(); }
 
 void ShopCharacterItem::UpdateBGAvatar() {
     const GlobalInfo& info = GlobalInfo::I();
