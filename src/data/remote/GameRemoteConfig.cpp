@@ -78,6 +78,8 @@ void GameRemoteConfig::OnAllDataLoaded() {
     GetValuePackRemoveAdsOfferDiamond(mSaveData.PackRemoveAdsOfferDiamond);
     GetValueShowButton2HrsAdsOffer(mSaveData.ShowButton2HrsAdsOffer);
     GetValueShowButtonRewardNoAdsFirstMatch(mSaveData.ShowButtonRewardNoAdsFirstMatch);
+    // Only a countdown ends the two-hour offer, and the player need never open a screen that shows one.
+    if (IsAdsRemovedAdsOffer()) After(0, [this] { StartRoutine(CheckDuration2HrsAdsOffer({}, {})); });
 }
 
 void GameRemoteConfig::SetupDefaultConfig(Json& defaults) {

@@ -27,6 +27,9 @@
 #include "screens/menus/modes/CheatNPCPopup.h"
 #include "screens/menus/story/StoryModeMenu.h"
 #include "screens/store/EffectTimeCounterAds.h"
+#include "screens/store/tiles/IAPStoreItem.h"
+#include "screens/menus/fighters/FighterUnlock.h"
+#include "data/packs/PackageInfo.h"
 
 REGISTER_COMPONENT(ChooseFighterMenu);
 
@@ -55,6 +58,7 @@ void ChooseFighterMenu::Fields(FieldList& fields) {
     fields.Add("FreeTry_FightButton", FreeTry_FightButton);
     fields.Add("LoadingIconAdsTry", LoadingIconAdsTry);
     fields.Add("BuyRow", BuyRow);
+    fields.Add("PackItem", PackItem);
     fields.Add("HolderBooster", HolderBooster);
 }
 
@@ -155,6 +159,7 @@ void ChooseFighterMenu::UpdateSelectButton() {
     FreeTry_FightButton->SetActive(showsTry);
     FreeTry_FightButton->UpdateTrialText();
     BuyRow->Bind(*mFocused, *this);
+    UpdatePackItem(!owned && route == CurrencyType::REAL_MONEY);
 
     // The place under the thumb goes to the free try while there is one to take.
     const bool tryFirst = (showsTry && FreeTryButton::IsAvailable()) || route == CurrencyType::COMING_SOON;
@@ -163,6 +168,14 @@ void ChooseFighterMenu::UpdateSelectButton() {
     RectTransform::Of(FreeTry_FightButton->Obj())
         .SetAnchoredPosition(tryFirst ? trialButtonOriginPosition : buyButtonOriginPosition);
     MenuTutorial::Offer(*this, eTutorialUIStep::ChooseFight);
+}
+
+void ChooseFighterMenu::UpdatePackItem(bool show) {
+    const PackageInfo* pack = show ? FighterUnlock::FindPack(mFocused->id, FighterUnlock::Packs::ButUniversal) : nullptr;
+    PackItem->SetActive(pack != nullptr);
+    if (!pack) return;
+    PackItem->SetPackName(pack->PackageName, this);
+    PackItem->UpdateUI();
 }
 
 void ChooseFighterMenu::OnFreeTryClicked() {

@@ -12,6 +12,7 @@ class FighterPreview;
 class FighterStats;
 class FighterUnlockButton;
 class FreeTryButton;
+class IAPStoreItem;
 class Image;
 class ScrollView;
 class Text;
@@ -42,6 +43,8 @@ public:
     Ref<FreeTryButton> FreeTry_FightButton;
     Ref<EffectTimeCounterAds> LoadingIconAdsTry;
     Ref<FighterUnlockButton> BuyRow;
+    // The pack that holds the fighter in focus, while that is locked and sold in packs.
+    Ref<IAPStoreItem> PackItem;
     Ref<Object> HolderBooster;
 
 private:
@@ -50,6 +53,7 @@ private:
     void FocusId(int id);
     void OnAvatarClicked(int id);
     void ScrollToFocus();
+    void UpdatePackItem(bool show);
     void OnFreeTryClicked();
     void ShowAdsFreeTry();
     void QuickFight();

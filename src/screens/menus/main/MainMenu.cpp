@@ -17,6 +17,7 @@
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/Navigation.h"
 #include "screens/menus/fighters/FighterPreview.h"
+#include "screens/menus/shop/ShopMenu.h"
 
 REGISTER_COMPONENT(MainMenu);
 
@@ -126,7 +127,9 @@ void MainMenu::StartGame() {
     GoTo(*this, GlobalInfo::UIMenuStoryMode);
 }
 
-void MainMenu::Shop(const ScreenParams& params) { GoTo(*this, GlobalInfo::UIMenuShop, params); }
+void MainMenu::Shop(const ScreenParams& params) {
+    if (ShopMenu::Open(params)) Pop();
+}
 
 void MainMenu::UpdateShowPack() {
     if (mVisitCount++ % VisitsPerPackOffer != 0 || GameData::I().LastSelectFighter()[0] < 0) return;
@@ -192,8 +195,8 @@ void MainMenu::OnPromoBonusClicked() {
     using enum PromoBonusType;
     switch (mCurrentBonusPromoType) {
         case DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
-        case FreeCoin: Shop({1}); break;
-        case FreeDiamond: Shop({2}); break;
+        case FreeCoin: Shop({ShopMenu::eShopMenuType::Gold}); break;
+        case FreeDiamond: Shop({ShopMenu::eShopMenuType::Diamond}); break;
         case AdsDiamond: CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); break;
         case AdsCharacter:
             if (const int id = HasPromoFreeChar(); id != NoFighter)

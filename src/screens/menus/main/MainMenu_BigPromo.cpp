@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
+#include "screens/store/packs/PackCheckout.h"
 
 REGISTER_COMPONENT(MainMenu_BigPromo);
 
@@ -36,7 +37,7 @@ void MainMenu_BigPromo::Awake() {
     if (!PromotionHolder || !PromoPercentText) return;
     const int percentOff = GameIAP::GetPackPercentOff(PackName);
     PromotionHolder->SetActive(percentOff > 0);
-    PromoPercentText->SetText(fmt::format("-{}%", percentOff));
+    PromoPercentText->SetText(DiscountText(percentOff));
 }
 
 void MainMenu_BigPromo::UpdateUI() {

@@ -20,7 +20,7 @@ bool AdCurrency::IsFirstTime(RewardType type) {
 void AdCurrency::Claim(RewardType type, int amount, const std::string& location) {
     GameData::I().ClaimReward(type, amount, "shop_ads", location);
     if (IsFirstTime(type)) GameData::I().PurchasePackage(TakeName(type));
-    DailyTaskManager::I().CountWatchedVideo();
+    DailyTaskManager::I().CountMultiplierVideo();
 }
 
 void AdCurrency::EndMainMenuOffer() {

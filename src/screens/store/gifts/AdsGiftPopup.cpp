@@ -74,6 +74,6 @@ void AdsGiftPopup::WatchFor(const AdsGiftCard& gift) {
 void AdsGiftPopup::Claim(RewardData gift) {
     GameData::I().ClaimReward(gift._Type, gift.CurrentAmount(), "adsgift", UIIdentifier);
     GameData::I().ClaimOneAdsGift();
-    DailyTaskManager::I().CountWatchedVideo();
+    DailyTaskManager::I().CountMultiplierVideo();
     UpdateUI();
 }

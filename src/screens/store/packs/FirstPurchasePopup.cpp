@@ -4,6 +4,7 @@
 #include "data/packs/GameIAP.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Utility.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/shop/ShopMenu.h"

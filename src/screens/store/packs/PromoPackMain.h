@@ -2,7 +2,7 @@
 // shows on a tap, and goes away once there is no fighter left to offer.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "engine/base/Math.h"
 #include "framework/ui/BaseUIComp.h"
 #include "screens/store/packs/PackList.h"
 
