@@ -6,6 +6,7 @@
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
 #include "data/modes/TournamentManager.h"
+#include "data/packs/PackageInfo.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
@@ -22,14 +23,13 @@
 #include "screens/menus/fighters/FighterChooseAvatar.h"
 #include "screens/menus/fighters/FighterPreview.h"
 #include "screens/menus/fighters/FighterStats.h"
+#include "screens/menus/fighters/FighterUnlock.h"
 #include "screens/menus/fighters/FighterUnlockButton.h"
 #include "screens/menus/fighters/FreeTryButton.h"
 #include "screens/menus/modes/CheatNPCPopup.h"
 #include "screens/menus/story/StoryModeMenu.h"
 #include "screens/store/EffectTimeCounterAds.h"
 #include "screens/store/tiles/IAPStoreItem.h"
-#include "screens/menus/fighters/FighterUnlock.h"
-#include "data/packs/PackageInfo.h"
 
 REGISTER_COMPONENT(ChooseFighterMenu);
 
@@ -171,7 +171,8 @@ void ChooseFighterMenu::UpdateSelectButton() {
 }
 
 void ChooseFighterMenu::UpdatePackItem(bool show) {
-    const PackageInfo* pack = show ? FighterUnlock::FindPack(mFocused->id, FighterUnlock::Packs::ButUniversal) : nullptr;
+    const PackageInfo* pack =
+        show ? FighterUnlock::FindPack(mFocused->id, FighterUnlock::Packs::ButUniversal) : nullptr;
     PackItem->SetActive(pack != nullptr);
     if (!pack) return;
     PackItem->SetPackName(pack->PackageName, this);

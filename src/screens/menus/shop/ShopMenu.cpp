@@ -81,8 +81,9 @@ void ShopMenu::OnDisable() {
 void ShopMenu::Init(const ScreenParams& initParams) {
     mCurrentMenu = initParams.GetOr(TabParam, mCurrentMenu);
     if (initParams.Has(TabParam) && initParams.Has(ScrollParam) && size_t(mCurrentMenu) < TabCount)
-        TabContent[size_t(mCurrentMenu)]->GetComponentInChildren<ScrollView>(Search::All)->SetPosition(
-            std::clamp(initParams.Get<float>(ScrollParam), 0.0f, 1.0f));
+        TabContent[size_t(mCurrentMenu)]
+            ->GetComponentInChildren<ScrollView>(Search::All)
+            ->SetPosition(std::clamp(initParams.Get<float>(ScrollParam), 0.0f, 1.0f));
 
     const bool sellsPacks = GameRemoteConfig::I().ShowGameIAP;
     TabButton[size_t(eShopMenuType::Packs)]->SetActive(sellsPacks);

@@ -49,7 +49,8 @@ void AdsGiftPopup::Fields(FieldList& fields) {
 
 void AdsGiftPopup::Awake() {
     BindGuardedButton(BackButton, this, &AdsGiftPopup::Pop, MenuSoundIndex::BACK);
-    for (const Ref<AdsGiftCard>& gift : Gifts) BindGuardedButton(gift->UseButton, this, [this, gift] { WatchFor(*gift); });
+    for (const Ref<AdsGiftCard>& gift : Gifts)
+        BindGuardedButton(gift->UseButton, this, [this, gift] { WatchFor(*gift); });
 }
 
 void AdsGiftPopup::OnEnable() {

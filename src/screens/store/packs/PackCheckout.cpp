@@ -151,7 +151,9 @@ void PackCheckout::Finish(bool taken) {
     UpdateUI();
     if (!taken) return;
     // On the canvas itself, since a popup closes once its pack is taken.
-    Resources::LoadTemplate(Celebration).Instantiate(CanvasManager::UICanvas()->Obj())->SetPosition(PackButton->Obj().Position());
+    Resources::LoadTemplate(Celebration)
+        .Instantiate(CanvasManager::UICanvas()->Obj())
+        ->SetPosition(PackButton->Obj().Position());
     PromoPackMain::eventUpdateUIPromoPackMain.Raise();
     onTaken.Raise();
 }

@@ -9,7 +9,9 @@ PackList::PackList(const std::vector<std::string>& extra) : mNames(NormalPacks.b
 
 bool PackList::HasSeveralUnowned() const {
     const GameIAP& packs = GameIAP::I();
-    const auto isOnOffer = [&packs](const std::string& name) { return packs.FindPackage(name) && !packs.IsOwned(name); };
+    const auto isOnOffer = [&packs](const std::string& name) {
+        return packs.FindPackage(name) && !packs.IsOwned(name);
+    };
     return std::ranges::count_if(mNames, isOnOffer) > 1;
 }
 

@@ -15,7 +15,7 @@ constexpr float PopInScale = 1.1f;
 constexpr float PopInSeconds = 0.3f;
 // As shares of the picture's width: the room for the whole line-up, and the most that one of it takes.
 constexpr float LineUpWidth = 0.9f;
-constexpr float WidestPlace = 0.34f;
+constexpr float WidestPlace = 0.4f;
 // How much smaller each step from the middle makes a picture.
 constexpr float ShrinkPerPlace = 0.11f;
 

@@ -42,7 +42,8 @@ void IAPStoreAdsItem::Awake() {
 
 int IAPStoreAdsItem::AdsRewardAmount() const {
     const DailyTaskManager& today = DailyTaskManager::I();
-    if (AdsRewardType == RewardType::ZENIE) return AmountAfter(today.GetCounterCoinAds(), GlobalInfo::I().configCoinAds);
+    if (AdsRewardType == RewardType::ZENIE)
+        return AmountAfter(today.GetCounterCoinAds(), GlobalInfo::I().configCoinAds);
     if (AdsRewardType != RewardType::DIAMOND) return 0;
     return AmountAfter(today.GetCounterDiamondAds(), GlobalInfo::I().configDiamondAds);
 }
