@@ -1,5 +1,6 @@
 // The part of UltimateControlSkill that moves the fighters and fires bullets.
 #include "battle/fighter/BaseCharacter.h"
+#include "battle/fighter/FighterPhysicController.h"
 #include "battle/skill/UltimateCheckOwnerEvent.h"
 #include "skills/ultimates/control/UltimateControlSkill.h"
 #include "skills/ultimates/control/UltimateMove.h"
@@ -114,7 +115,8 @@ void UltimateControlSkill::FlyMove() {
         mFlight.Kill();
         mFlight = Tween::Move(owner->Obj(), anchor.Obj().Position() + flights.target[cacheFlyIndex],
                               flights.durations[cacheFlyIndex]);
-        mFlight.SetEase(Ease::Linear);
+        // A fighter's physics only looks for the floor after a move of its own, and the camera goes by what it finds.
+        mFlight.SetEase(Ease::Linear).OnUpdate([body = owner->physicHandler] { body->ForceUpdateCollision(); });
         timer = 0;
         ++cacheFlyIndex;
     }
