@@ -1,0 +1,54 @@
+// What the two win popups share: a reward on show that can be taken plain or multiplied by an ad, and that is
+// settled once, however often and however fast the buttons are pressed.
+#pragma once
+
+#include "data/RewardData.h"
+#include "framework/ui/BaseUIMenu.h"
+
+class EffectTimeCounterAds;
+class RewardView;
+class Text;
+
+class ResultPopup : public BaseUIMenu {
+public:
+    void Fields(FieldList& fields) override;
+
+    // Rates the player's side, from 0 to 3 stars, into `Session::MissionStar`.
+    static void CalculateMissionStar();
+
+    Ref<RewardView> Reward;
+    // On the ad button: the multiplied amount, and the tag that names the multiplier.
+    Ref<Text> AdsRewardText;
+    Ref<Text> XRewardText;
+    Ref<EffectTimeCounterAds> LoadingIconAds;
+    // Optional; shown while the remove-ads offer doubles what is earned.
+    Ref<Object> EventTag;
+
+protected:
+    // Begins a showing, with the amount as it is to be granted.
+    void Present(RewardType type, int amount);
+    // Once this popup stands: the request for a rating or, when that is not due, the trial fighter's offer.
+    static void OfferRatingOrFighter();
+
+    // True only the first time in a showing.
+    bool Settle() { return !std::exchange(mIsSettled, true); }
+    // The popup gives way to the reward's own, and `next` runs when that has closed.
+    void GrantPlain(Action next);
+    // The countdown and the ad. If that is watched while the reward is still open, it is granted likewise.
+    void ShowAds(std::string itemType, Action next);
+
+    std::string Reason(std::string_view suffix) const;
+    bool IsCurrency() const { return mRewardType == RewardType::ZENIE || mRewardType == RewardType::DIAMOND; }
+    bool IsFighter() const { return mRewardType == RewardType::CHARACTER; }
+    // Only currency multiplies.
+    int Multiplied(int multiplier) const;
+
+    RewardType mRewardType = RewardType::ZENIE;
+    int mRewardAmount = 0;
+    int mMultiplier = 1;
+    bool mViewAdsReward = false;
+    bool mIsSettled = false;
+
+private:
+    void GrantForAd(Action next);
+};

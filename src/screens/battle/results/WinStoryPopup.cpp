@@ -1,0 +1,184 @@
+#include "screens/battle/results/WinStoryPopup.h"
+
+#include <fmt/core.h>
+
+#include "app/AnimationIndex.h"
+#include "app/GameManager.h"
+#include "app/GameTracking.h"
+#include "app/GlobalInfo.h"
+#include "app/Session.h"
+#include "data/modes/DailyTaskManager.h"
+#include "data/player/GameData.h"
+#include "data/remote/GameRemoteConfig.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/CanvasManager.h"
+#include "screens/battle/results/BattleExit.h"
+#include "screens/battle/tutorial/MenuTutorial.h"
+#include "screens/menus/common/MenuButtons.h"
+#include "screens/menus/story/StoryModeMenu.h"
+
+REGISTER_COMPONENT(WinStoryPopup);
+
+namespace {
+
+constexpr int FirstStageWithAdFighter = 10;
+constexpr int FreeMultiplier = 2;
+constexpr Color MissedStarTint = Color::Hex(0x5f5596);
+
+int StageId() { return Session::I().CurrentMission.MissionID; }
+
+void SaveStoryMode() {
+    GameData& player = GameData::I();
+    const int stars = Session::I().MissionStar;
+    if (StageId() >= player.GetStoryModeProgress()) {
+        const int progress = StageId() + 1;
+        player.SetStoryModeProgress(progress);
+        player.SetActiveCommingSoonPopup(progress >= GlobalInfo::MissionCommingSoon);
+        TrackingManager::I().FirebaseLevelUp("story", progress);
+    }
+    player.SetStoryMissionRank(StageId(), stars);
+    TrackingManager::I().FirebasePostScore("story", StageId(), stars);
+}
+
+// The pre-battle screen unloads the battle that is still there.
+void FightCurrentStage() {
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    CanvasManager::PopAllLayer(eUILayer::Menu);
+    CanvasManager::Push(ScreenIds::UIMenuPreBattle);
+}
+
+}  // namespace
+
+void WinStoryPopup::Fields(FieldList& fields) {
+    ResultPopup::Fields(fields);
+    fields.Add("StoryRankImage", StoryRankImage);
+    fields.Add("VGroundButton", VGroundButton);
+    fields.Add("ClaimButton", ClaimButton);
+    fields.Add("AdsButton", AdsButton);
+    fields.Add("ExitButton", ExitButton);
+    fields.Add("ImageButton", ImageButton);
+    fields.Add("HGroundButton", HGroundButton);
+    fields.Optional("HClaimButton", HClaimButton);
+    fields.Optional("NoAdsButton", NoAdsButton);
+}
+
+void WinStoryPopup::Awake() {
+    BindGuardedButton(ClaimButton, this, [this] { ChooseNormalReward(); });
+    BindGuardedButton(AdsButton, this, [this] { ShowAds(&WinStoryPopup::ToStoryMenu); });
+    BindGuardedButton(ExitButton, this, [this] { Decline(&WinStoryPopup::ToStoryMenu); });
+    BindGuardedButton(NoAdsButton, this, &WinStoryPopup::OnClickNoAds);
+    BindGuardedButton(HClaimButton, this, [this] {
+        MenuTutorial::Skip();
+        ChooseNormalReward();
+    });
+}
+
+void WinStoryPopup::Init(const ScreenParams&) {
+    ShowStars();
+    const RewardData reward = StoryModeMenu::GetMissionReward(Session::I().CurrentMission);
+    Present(reward._Type, reward.CurrentAmount());
+    if (!IsCurrency() && !IsFighter()) {
+        Log::Error("Not support reward");
+        Pop();
+        return ToStoryMenu();
+    }
+    ChooseLayout();
+    ChooseButtons();
+    OfferRatingOrFighter();
+    GameManager::I().ATTCheck();
+}
+
+void WinStoryPopup::ShowStars() {
+    CalculateMissionStar();
+    int left = Session::I().MissionStar;
+    for (const Ref<Image>& star : StoryRankImage) {
+        star->grey = left-- <= 0;
+        star->color = star->grey ? MissedStarTint : Colors::White;
+    }
+}
+
+void WinStoryPopup::ChooseLayout() {
+    GameRemoteConfig& remote = GameRemoteConfig::I();
+    const bool doublesForFree = remote.StatusShowButtonRewardNoAdsFirstMatch && remote.GetShowButtonNoAdsFirstMatch();
+    HGroundButton->SetActive(doublesForFree);
+    VGroundButton->SetActive(!doublesForFree);
+    if (!doublesForFree) return;
+    MenuTutorial::OfferOnStoryWin(*this);
+    remote.OnShownButtonNoAdsFirstMatch();
+}
+
+void WinStoryPopup::ChooseButtons() {
+    const bool offersAd = IsFighter() ? NeedsAd() : !BattleExit::IsFirstMatch();
+    AdsButton->SetActive(offersAd);
+    ClaimButton->SetActive(!offersAd);
+    ExitButton->SetActive(false);
+    if (offersAd) After(GlobalInfo::durationToActive, [this] { ExitButton->SetActive(true); });
+    ImageButton->Play(IsFighter() && !offersAd ? AnimationIndex::AnimUIScaleNormal : AnimationIndex::AnimUIScale);
+}
+
+bool WinStoryPopup::NeedsAd() const { return IsFighter() && StageId() >= FirstStageWithAdFighter; }
+
+void WinStoryPopup::ChooseNormalReward(Next next) {
+    if (!Settle()) return;
+    if (!NeedsAd()) return GrantPlain(Then(next));
+    Pop();
+    (this->*next)();
+}
+
+void WinStoryPopup::Decline(Next next) {
+    if (mIsSettled) return;
+    ChooseNormalReward(next);
+    DailyTaskManager::I().AddCounterCancelWV();
+}
+
+void WinStoryPopup::OnClickNoAds() {
+    if (IsFighter()) return ChooseNormalReward();
+    if (!Settle()) return;
+    const int doubled = Multiplied(FreeMultiplier);
+    GameData::I().ClaimReward(mRewardType, doubled, Reason("_normal"), UIIdentifier, false);
+    CanvasManager::Push(ScreenIds::UIPopupReward,
+                        {mRewardType, doubled, Then(&WinStoryPopup::ToStoryMenu), true, mRewardAmount});
+    Pop();
+}
+
+void WinStoryPopup::ShowAds(Next next) {
+    const char* prefix = IsFighter() ? GameTracking::HERO_PARAM : GameTracking::X2REWARD_PARAM;
+    ResultPopup::ShowAds(prefix + std::to_string(mRewardAmount), Then(next));
+}
+
+void WinStoryPopup::TryClaimReward(Next next) {
+    PlayMenuSound(MenuSoundIndex::CLICK);
+    if (mIsSettled) return;
+    if (IsFighter() && !NeedsAd()) return ChooseNormalReward(next);
+    const std::string text = IsFighter() ? "You have to watch an Ads to unlock this character!"
+                                         : fmt::format("Watch Ads Video to x{} reward!", mMultiplier);
+    const Action onNo = [this, next] { Decline(next); };
+    const Action onYes = [this, next] { ShowAds(next); };
+    CanvasManager::Push(ScreenIds::UIPopupAdsMessage, {"ADS", text, onNo, onYes})
+        .As<RewardOffer>()
+        ->SetReward(mRewardType, mRewardAmount);
+}
+
+void WinStoryPopup::ToStoryMenu() {
+    SaveStoryMode();
+    const char* menu = BattleExit::IsFirstMatch() ? ScreenIds::UIMenuMain : ScreenIds::UIMenuStoryMode;
+    BattleExit::Start(BattleExit::Way::StoryWin, *this, menu, mViewAdsReward);
+}
+
+void WinStoryPopup::Replay() {
+    SaveStoryMode();
+    FightCurrentStage();
+}
+
+void WinStoryPopup::NextMission() {
+    const std::vector<StoryModeMission>& stages = GlobalInfo::I().GetConfigStoryMode().Data;
+    const size_t nextId = StageId() + 1;
+    if (nextId >= stages.size()) return ToStoryMenu();
+    SaveStoryMode();
+    StoryModeMenu::SetNextMission(stages[nextId]);
+    GameManager::I().P2FighterID[0] = stages[nextId].CharacterIds.at(0);
+    FightCurrentStage();
+}

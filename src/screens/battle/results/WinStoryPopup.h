@@ -1,0 +1,52 @@
+// Closes a won story stage: it shows the stars and the stage's reward, pays that once, saves the story and leaves.
+// From stage 10 on, a fighter is given only for an ad.
+#pragma once
+
+#include "screens/battle/results/ResultPopup.h"
+
+class Animator;
+class Button;
+class Image;
+
+class WinStoryPopup : public ResultPopup {
+public:
+    void Fields(FieldList& fields) override;
+    void Awake() override;
+    void Init(const ScreenParams& initParams) override;
+
+    // For a layout with replay, exit and next-stage buttons. Each first asks whether to watch an ad.
+    void OnRebornClicked() { TryClaimReward(&WinStoryPopup::Replay); }
+    void OnExitClicked() { TryClaimReward(&WinStoryPopup::ToStoryMenu); }
+    void OnNextClicked() { TryClaimReward(&WinStoryPopup::NextMission); }
+
+    std::vector<Ref<Image>> StoryRankImage;
+    // The usual buttons. The first and the last take the plain reward.
+    Ref<Object> VGroundButton;
+    Ref<Button> ClaimButton, AdsButton, ExitButton;
+    // Pulses to draw the eye to the claim.
+    Ref<Animator> ImageButton;
+    // The buttons of the one win whose reward is doubled without an ad.
+    Ref<Object> HGroundButton;
+    Ref<Button> HClaimButton, NoAdsButton;
+
+private:
+    using Next = void (WinStoryPopup::*)();
+
+    void ShowStars();
+    void ChooseLayout();
+    void ChooseButtons();
+    bool NeedsAd() const;
+    Action Then(Next next) {
+        return [this, next] { (this->*next)(); };
+    }
+
+    void ChooseNormalReward(Next next = &WinStoryPopup::ToStoryMenu);
+    void Decline(Next next);
+    void OnClickNoAds();
+    void ShowAds(Next next);
+    void TryClaimReward(Next next);
+
+    void ToStoryMenu();
+    void Replay();
+    void NextMission();
+};
