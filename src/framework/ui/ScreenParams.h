@@ -33,6 +33,7 @@ public:
     ScreenParams() = default;
     ScreenParams(std::initializer_list<ScreenParam> values) : mValues(values) {}
 
+    void Add(ScreenParam value) { mValues.push_back(std::move(value)); }
     int Size() const { return int(mValues.size()); }
     // False past the end, and for an entry given as nullptr.
     bool Has(int index) const { return index < Size() && mValues[index].value.has_value(); }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/FighterOffers.h"
+#include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/store/EffectTimeCounterAds.h"
@@ -79,12 +80,13 @@ void ResultPopup::GrantPlain(Action next) {
     Pop();
 }
 
+void ResultPopup::BindAdButton(Ref<Button> button, Action showAds) {
+    BindGuardedButton(button, this, [this, showAds] { AfterAdCountdown(*this, LoadingIconAds, showAds); });
+}
+
 void ResultPopup::ShowAds(std::string itemType, Action next) {
-    const AdRequest request{
-        .location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] { GrantForAd(next); }};
-    AfterAdCountdown(*this, LoadingIconAds, [this, request] {
-        if (!mIsSettled) ShowRewardAd(*this, request);
-    });
+    if (mIsSettled) return;
+    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] { GrantForAd(next); }});
 }
 
 void ResultPopup::GrantForAd(Action next) {

@@ -5,6 +5,7 @@
 #include "data/RewardData.h"
 #include "framework/ui/BaseUIMenu.h"
 
+class Button;
 class EffectTimeCounterAds;
 class RewardView;
 class Text;
@@ -34,7 +35,9 @@ protected:
     bool Settle() { return !std::exchange(mIsSettled, true); }
     // The popup gives way to the reward's own, and `next` runs when that has closed.
     void GrantPlain(Action next);
-    // The countdown and the ad. If that is watched while the reward is still open, it is granted likewise.
+    // The button runs the countdown first.
+    void BindAdButton(Ref<Button> button, Action showAds);
+    // If the ad is watched while the reward is still open, it is granted likewise.
     void ShowAds(std::string itemType, Action next);
 
     std::string Reason(std::string_view suffix) const;

@@ -36,7 +36,7 @@ void WinPopup::Fields(FieldList& fields) {
 }
 
 void WinPopup::Awake() {
-    BindGuardedButton(ButtonAds, this, &WinPopup::OnClickAds);
+    BindAdButton(ButtonAds, [this] { OnClickAds(); });
     BindGuardedButton(ButtonNormal, this, &WinPopup::Normal);
     BindGuardedButton(ButtonSkip, this, &WinPopup::Skip);
 }

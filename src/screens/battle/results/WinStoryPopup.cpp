@@ -67,7 +67,7 @@ void WinStoryPopup::Fields(FieldList& fields) {
 
 void WinStoryPopup::Awake() {
     BindGuardedButton(ClaimButton, this, [this] { ChooseNormalReward(); });
-    BindGuardedButton(AdsButton, this, [this] { ShowAds(&WinStoryPopup::ToStoryMenu); });
+    BindAdButton(AdsButton, [this] { ShowAds(&WinStoryPopup::ToStoryMenu); });
     BindGuardedButton(ExitButton, this, [this] { Decline(&WinStoryPopup::ToStoryMenu); });
     BindGuardedButton(NoAdsButton, this, &WinStoryPopup::OnClickNoAds);
     BindGuardedButton(HClaimButton, this, [this] {

@@ -3,14 +3,9 @@
 #include <fmt/core.h>
 
 #include "app/ScreenIds.h"
-#include "battle/Haptics.h"
-#include "data/player/GameData.h"
 #include "engine/assets/Fields.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/WidgetTweens.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "services/Settings.h"
@@ -19,9 +14,6 @@ REGISTER_COMPONENT(SettingPopup);
 
 namespace {
 
-constexpr float KnobOn = 0, KnobOff = 0.5f;
-constexpr float KnobSeconds = 0.25f;
-constexpr float PulseGapSeconds = 0.1f;
 constexpr size_t ShortIdLength = 6;
 constexpr const char* ProductName = "Inkfist";
 
@@ -47,26 +39,12 @@ std::string FeedbackMailLink() {
                        EscapeForUrl("[FB] Feedback User"), EscapeForUrl(body));
 }
 
-void ChangeSound(float volume) {
-    GameData::I().SetSoundStatus(volume);
-    AudioManager::I().GetVolumeSound(GameData::I().GetSoundStatus());
-}
-
-void ChangeMusic(float volume) {
-    GameData::I().SetMusicStatus(volume);
-    AudioManager::I().GetVolumeMusic(GameData::I().GetMusicStatus());
-}
-
 }  // namespace
 
 void SettingPopup::Fields(FieldList& fields) {
     BaseUIMenu::Fields(fields);
     fields.Add("BackButton", BackButton);
     fields.Add("ButtonHelp", ButtonHelp);
-    fields.Add("SoundSlider", SoundSlider);
-    fields.Add("MusicSlider", MusicSlider);
-    fields.Add("VabrationSlider", VabrationSlider);
-    fields.Add("VabrationButton", VabrationButton);
     fields.Add("FanpageButton", FanpageButton);
     fields.Add("FeedbackButton", FeedbackButton);
     fields.Add("PrivatePolicyButton", PrivatePolicyButton);
@@ -76,9 +54,6 @@ void SettingPopup::Fields(FieldList& fields) {
 void SettingPopup::Awake() {
     BindButton(BackButton, this, &SettingPopup::Pop, MenuSoundIndex::BACK);
     BindButton(ButtonHelp, this, [] { CanvasManager::Push(ScreenIds::UIPopupControl); });
-    BindButton(VabrationButton, this, &SettingPopup::ChangeVibration);
-    SoundSlider->onValueChanged.Subscribe(this, ChangeSound);
-    MusicSlider->onValueChanged.Subscribe(this, ChangeMusic);
 
     const Settings& settings = Settings::Get();
     BindLink(FanpageButton, settings.fanPageUrl);
@@ -93,26 +68,4 @@ void SettingPopup::BindLink(Ref<Button> button, const std::string& address) {
     BindButton(button, this, [address] { GetPlatform().device.OpenUrl(address); });
 }
 
-void SettingPopup::Init(const ScreenParams&) {
-    SoundSlider->SetValue(GameData::I().GetSoundStatus());
-    MusicSlider->SetValue(GameData::I().GetMusicStatus());
-    ShowVibration();
-}
-
 void SettingPopup::HandleSafeChoice() { BackButton->Press(); }
-
-void SettingPopup::ChangeVibration() {
-    const bool on = !GameData::I().GetVibrationStatus();
-    GameData::I().SetVibrationStatus(on);
-    if (on) {
-        VibrateLightly();
-        After(PulseGapSeconds, VibrateLightly);
-    }
-    ShowVibration();
-}
-
-void SettingPopup::ShowVibration() {
-    Tween::KillAll(*VabrationSlider);
-    WidgetTween::Slide(*VabrationSlider, GameData::I().GetVibrationStatus() ? KnobOn : KnobOff, KnobSeconds)
-        .SetEase(Ease::InOutQuad);
-}
