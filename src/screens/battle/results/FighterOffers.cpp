@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/GlobalInfo.h"
+#include "app/Session.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/packs/GameIAP.h"
 #include "data/packs/NormalPacks.h"
@@ -10,7 +11,6 @@
 #include "data/tables/ConfigDataManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/FighterMessagePopup.h"
-#include "screens/menus/fighters/ChooseFighterMenu.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ std::vector<const ConfigFighterRecord*> FighterOffers::Suggestions() {
 }
 
 void FighterOffers::ShowSuggestCharacter() {
-    if (std::exchange(*ChooseFighterMenu::IsFreeTryFighter, false)) return;
+    if (std::exchange(Session::I().IsFreeTryFighter, false)) return;
     ScreenParams records;
     for (const ConfigFighterRecord* fighter : Suggestions()) records.Add(fighter);
     if (records.Size() > 0) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter(), records);
