@@ -3,9 +3,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/fighter/BaseCharacter.h"
-#include "support/ScenarioTest.h"
+#include "support/PlayerScenario.h"
 
-class BattleTest : public ScenarioTest {
+class BattleTest : public PlayerScenario {
 protected:
     enum class Opponent { Passive, Fighting };
 
