@@ -77,11 +77,13 @@ enum class Ads { BehindLoadingPopup, Direct, NoFill, Offline };
 
 const std::string Leave = "tap PauseButton; wait 0.5; tap ButtonExit";
 const WayOut WaysOut[] = {
-    {"VersusWin", "VERSUS 0 1", 2, fmt::format("{}; wait 3; tap ButtonNormal; {}", WinVersus, Collect), "ChooseFighter", "win"},
+    {"VersusWin", "VERSUS 0 1", 2, fmt::format("{}; wait 3; tap ButtonNormal; {}", WinVersus, Collect), "ChooseFighter",
+     "win"},
     {"VersusLoss", "VERSUS 0 1", 2, fmt::format("{}; wait 3; back", Lose), "ChooseFighter", "lose"},
     {"TrainingQuit", "TRAINING 0 1", 2, Leave, "ChooseFighter", "exit"},
     {"SurvivalLoss", "SURVIVAL 0 1", 2, fmt::format("{}; wait 3; tap ButtonMenu", Lose), "ChooseFighter", "lose"},
-    {"StoryWin", "STORY 0 1", 2, fmt::format("{}; wait 3; tap ExitButton; {}", WinStory, Collect), "StoryModeMenu_New", "win"},
+    {"StoryWin", "STORY 0 1", 2, fmt::format("{}; wait 3; tap ExitButton; {}", WinStory, Collect), "StoryModeMenu_New",
+     "win"},
     {"StoryLoss", "STORY 0 1", 2, fmt::format("{}; wait 4", Lose), "StoryModeMenu_New", "lose"},
     {"StoryQuit", "STORY 0 1", 2, Leave, "StoryModeMenu_New", "exit"},
     {"TournamentWin", "TOURNAMENT 0 1", 2, "set p2.hp 0; wait 3", "TournamentMenu", "win"},

@@ -53,7 +53,9 @@ constexpr Variant Variants[] = {
     {.track = GameTracking::TrackWinMode, .followUp = OfferAfterWin, .startsAdLoading = false},
     {.track = GameTracking::TrackWinMode, .followUp = OfferAfterStoryWin, .restoresBanner = false},
     {.track = GameTracking::TrackLoseMode, .followUp = OfferAfterLoss, .lingersInArena = true},
-    {.track = GameTracking::TrackExitMode, .followUp = RequestRewardedAd, .adReason = GameAds::INTERSTITIAL_LOCATION_EXIT},
+    {.track = GameTracking::TrackExitMode,
+     .followUp = RequestRewardedAd,
+     .adReason = GameAds::INTERSTITIAL_LOCATION_EXIT},
 };
 
 void ShowInterstitial(const Variant& variant, const std::string& location) {

@@ -66,7 +66,8 @@ std::vector<const ConfigFighterRecord*> FighterOffers::Suggestions() {
     for (int id = 0; id < roster.Count() && list.size() < MostSuggestions; ++id) {
         const ConfigFighterRecord* fighter = roster.GetRecord(id);
         if (!fighter || !fighter->IsValid() || fighter->unlock_price == OneVideo || !IsLocked(*fighter)) continue;
-        if (fighter->ConfigHp >= reference.ConfigHp || fighter->ConfigDmg >= reference.ConfigDmg) list.push_back(fighter);
+        if (fighter->ConfigHp >= reference.ConfigHp || fighter->ConfigDmg >= reference.ConfigDmg)
+            list.push_back(fighter);
     }
     return list;
 }

@@ -86,13 +86,16 @@ void ResultPopup::BindAdButton(Ref<Button> button, Action showAds) {
 
 void ResultPopup::ShowAds(std::string itemType, Action next) {
     if (mIsSettled) return;
-    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] { GrantForAd(next); }});
+    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] {
+                             GrantForAd(next);
+                         }});
 }
 
 void ResultPopup::GrantForAd(Action next) {
     if (!Settle()) return;
     mViewAdsReward = true;
-    GameData::I().ClaimReward(mRewardType, Multiplied(mMultiplier), Reason("_ads"), UIIdentifier, true, std::move(next));
+    GameData::I().ClaimReward(mRewardType, Multiplied(mMultiplier), Reason("_ads"), UIIdentifier, true,
+                              std::move(next));
     DailyTaskManager::I().AddCounterWV();
     DailyTaskManager::I().SetIsWasWV(true);
     Pop();
