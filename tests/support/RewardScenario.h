@@ -1,0 +1,26 @@
+// A returning player on the screens that give rewards.
+#pragma once
+
+#include "data/player/GameData.h"
+#include "support/EventLog.h"
+#include "support/PlayerScenario.h"
+
+class RewardScenario : public PlayerScenario {
+protected:
+    // Plays up to the main menu, with ads loaded. `remote` is the server's JSON.
+    void Start(std::string_view remote = "{}") {
+        data.Write("remote_config.json", remote);
+        Do("returning; wait 3");
+    }
+    // Waits out the countdown and the ad, and closes it.
+    void WatchAdThrough() { Do("wait 4.6; tap AdClose; wait 0.2"); }
+    void CloseAdEarly() { Do("wait 1.6; tap AdClose; wait 0.2"); }
+    void CloseReward() { Do("until Popup/RewardPopup 2; wait 1; back; wait 0.3"); }
+
+    std::vector<Json> Events(std::string_view name) {
+        Game().Step();
+        return LoggedEvents(data, name);
+    }
+    static int Gold() { return GameData::I().GetSoftCurrency(); }
+    static int Diamonds() { return GameData::I().GetHardCurrency(); }
+};
