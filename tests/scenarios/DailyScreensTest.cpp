@@ -1,7 +1,4 @@
 #include "data/modes/DailyTaskManager.h"
-#include "data/remote/GameRemoteConfig.h"
-#include "data/tables/ConfigDataManager.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/RewardScenario.h"
@@ -108,7 +105,8 @@ TEST_F(DailyScreensTest, TasksAreClaimedPlainOrDoubledAndStartAnewForAnAd) {
 }
 
 TEST_F(DailyScreensTest, EachGoButtonLeadsToItsTask) {
-    Start(R"({"unlock_Tournament": "false;3"})");
+    Start();
+    SwitchTournamentOff();
     Do("tap DailyTaskButton; wait 0.5; tap Task2/GoButton; wait 0.5");
     EXPECT_TRUE(Shows("Win Stage 3 to unlock Tournament."));
     EXPECT_FALSE(Try("tap Task5/GoButton")["ok"].AsBool());
@@ -130,9 +128,7 @@ TEST_F(DailyScreensTest, TheRowsFollowTheTableWhenItIsSwapped) {
     Start();
     Do("tap DailyTaskButton; wait 0.5");
     EXPECT_FALSE(Shows("Fight 3 versus battles"));
-    GameRemoteConfig::I().IsUnlockTournament = false;
-    GameRemoteConfig::I().StartRoutine(ConfigDataManager::LoadingDailyMission());
-    Do("wait 0.5");
+    SwitchTournamentOff();
     EXPECT_TRUE(Shows("Fight 3 versus battles") && Shows("Claim all 4 tasks"));
     EXPECT_FALSE(Shows("Claim all 3 tasks"));
 

@@ -14,7 +14,8 @@ namespace {
 class GameModesTest : public RewardScenario {
 protected:
     void OpenModes() {
-        Start(R"({"unlock_Tournament": "false;3"})");
+        Start();
+    SwitchTournamentOff();
         Do("ads none; tap StartButton; until GameModeMenu 1; wait 0.5");
     }
     void EnterTournament() {
@@ -95,7 +96,7 @@ TEST_F(GameModesTest, ATournamentIsWonWithABoosterAndARestartMidway) {
         }
         const int opponent = Tournament().GetOpponent().value();
         OpenBoosters();
-        if (round == 1) Do("tap BOOSTERHP");
+        if (round == 1) Do("tap HP/UseButton");
         StartMatch();
         Do("wait 3");
         EXPECT_EQ(State()["battle"]["p2"]["id"], opponent);

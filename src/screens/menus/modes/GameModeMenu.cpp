@@ -13,6 +13,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
+#include "screens/menus/common/Navigation.h"
 
 REGISTER_COMPONENT(GameModeMenu);
 
@@ -64,7 +65,7 @@ void GameModeMenu::Awake() {
     BindButton(DifficultButton, this, &GameModeMenu::OnDifficulty, MenuSoundIndex::CHOOSE);
     BindButton(NextButton, this, &GameModeMenu::OnNext);
     BindButton(
-        BackButton, this, [this] { LeaveFor(GlobalInfo::UIMenuMain); }, MenuSoundIndex::BACK);
+        BackButton, this, [this] { GoTo(*this, GlobalInfo::UIMenuMain); }, MenuSoundIndex::BACK);
 }
 
 void GameModeMenu::Init(const ScreenParams&) {
@@ -130,10 +131,5 @@ void GameModeMenu::OnNext() {
     GameData& player = GameData::I();
     player.SetCurrentGameMode(mCurrentGameMode);
     for (int mode = 0; mode < GameModeCount; ++mode) player.SetDifficulty(GameMode(mode), mCurrentDifficult[mode]);
-    LeaveFor(FirstScreenOf(mCurrentGameMode));
-}
-
-void GameModeMenu::LeaveFor(const char* screen) {
-    CanvasManager::Push(screen);
-    Pop();
+    GoTo(*this, FirstScreenOf(mCurrentGameMode));
 }

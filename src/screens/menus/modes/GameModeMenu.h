@@ -39,7 +39,6 @@ private:
     void ShowReward();
     void OnDifficulty();
     void OnNext();
-    void LeaveFor(const char* screen);
 
     GameMode mCurrentGameMode = GameMode::STORY;
     std::array<GameDifficult, GameModeCount> mCurrentDifficult{};

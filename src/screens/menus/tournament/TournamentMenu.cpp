@@ -6,7 +6,6 @@
 #include "app/GlobalInfo.h"
 #include "data/modes/TournamentManager.h"
 #include "data/packs/GameIAP.h"
-#include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
+#include "screens/menus/common/Navigation.h"
 #include "screens/menus/tournament/TournamentCharacterItem.h"
 
 REGISTER_COMPONENT(TournamentMenu);
@@ -113,9 +113,8 @@ void TournamentMenu::Next() {
 void TournamentMenu::BackToPreviousMenu() {
     // The prize of an ad that was closed early comes late, and the player may have left by then.
     if (!IsLive()) return;
-    CanvasManager::Push(GameRemoteConfig::I().IsUnlockTournament ? GlobalInfo::UIMenuStoryMode
+    GoTo(*this, GameRemoteConfig::I().IsUnlockTournament ? GlobalInfo::UIMenuStoryMode
                                                                  : GlobalInfo::UIMenuGameMode);
-    Pop();
 }
 
 void TournamentMenu::FinishTournament() {
@@ -123,8 +122,5 @@ void TournamentMenu::FinishTournament() {
 }
 
 void TournamentMenu::Replay() {
-    if (TournamentManager::I().ClaimReward({})) return;
-    GameData::I().SetCurrentGameMode(GameMode::TOURNAMENT);
-    CanvasManager::Push(GlobalInfo::UIMenuChooseFighter);
-    Pop();
+    if (!TournamentManager::I().ClaimReward({})) GoToTournament(*this);
 }
