@@ -46,7 +46,7 @@ TEST_F(DailyScreensTest, AWeekOfGiftsEndsWithTheFighter) {
     CloseReward();
     EXPECT_EQ(Gold(), 150 + 300);
 
-    Do("ads none");
+    Do("network off");
     for (int day = 4; day <= 6; ++day) {
         OpenNextGift();
         Do("tap ButtonClaimAds; until Popup/MessagePopup 2; wait 1");
@@ -89,7 +89,7 @@ TEST_F(DailyScreensTest, TasksAreClaimedPlainOrDoubledAndStartAnewForAnAd) {
     CloseReward();
     EXPECT_EQ(Gold(), 200 + 2 * 120);
 
-    Do("wait 3; tap Task3/ClaimButton; wait 0.5; tap ButtonYes; ads none; until Popup/MessagePopup 2; wait 1");
+    Do("wait 3; tap Task3/ClaimButton; wait 0.5; tap ButtonYes; network off; until Popup/MessagePopup 2; wait 1");
     EXPECT_EQ(Diamonds(), 0);
     Do("tap ButtonOk");
     CloseReward();
@@ -98,7 +98,7 @@ TEST_F(DailyScreensTest, TasksAreClaimedPlainOrDoubledAndStartAnewForAnAd) {
     EXPECT_EQ(Diamonds(), 5 + 15);
     EXPECT_FALSE(HasBadge("DailyTaskButton"));
 
-    Do("ads fill; wait 70; tap RefreshTasks");
+    Do("network on; wait 1; tap RefreshTasks");
     WatchAdThrough();
     EXPECT_TRUE(Shows("0/2"));
     EXPECT_FALSE(Shows("CLAIMED"));

@@ -54,14 +54,14 @@ TEST_F(WheelTest, EveryKindOfSpinStopsWithItsPrizeUnderThePointer) {
 
             const std::vector<Json> events = Events("CASINO");
             ASSERT_EQ(events.size() - before, spin.diamonds ? 10u : 1u);
-            const Json first = events[before]["params"];
+            const Json first = events[before];
             EXPECT_EQ(first["Casino_type"], spin.type);
             EXPECT_EQ(first["Casino_reward"], std::string(EnumName(UnderPointer().rewardType)));
             EXPECT_EQ(first["Casino_reward_detail"], UnderPointer().currentAmount);
 
             while (TopScreen() != "CasinoMenu") Do("wait 1; back; wait 0.3");
             for (size_t i = before; i < events.size(); ++i) {
-                const Json prize = events[i]["params"];
+                const Json prize = events[i];
                 (prize["Casino_reward"] == "ZENIE" ? gold : diamonds) += prize["Casino_reward_detail"].AsInt();
             }
             EXPECT_EQ(Gold(), gold);
@@ -75,7 +75,7 @@ TEST_F(WheelTest, EveryKindOfSpinStopsWithItsPrizeUnderThePointer) {
 TEST_F(WheelTest, TheFreeSpinCoolsDownAndNothingAnswersWhileTheWheelTurns) {
     Open(AlwaysFiftyGold);
     GameData::I().AddSoftCurrency(30, "test");
-    Do("ads none; tap FreeButton");
+    Do("network off; tap FreeButton");
     EXPECT_TRUE(Shows("Free on 00:10:00"));
     EXPECT_TRUE(Shows("SPIN 9 TIMES\nTO GET REWARD"));
     Do("tap SoftCurrencyButton; tap HardCurrencyButton; tap AdsButton; tap BackButton; back; wait 2");
@@ -113,7 +113,7 @@ TEST_F(WheelTest, TheOfferOfAnAdPaysThePrizeOnceHoweverItEnds) {
     EXPECT_EQ(Gold(), multiplied + 100);
 
     Do("until Popup/AdsMessagePopup 9; wait 0.5; tap ButtonYes");
-    Do("ads none; until Popup/MessagePopup 3; wait 1");
+    Do("network off; until Popup/MessagePopup 3; wait 1");
     EXPECT_EQ(Gold(), multiplied + 100);
     Do("tap ButtonOk");
     CloseReward();

@@ -5,7 +5,6 @@
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "framework/ui/CanvasManager.h"
-#include "support/EventLog.h"
 #include "support/PlayerScenario.h"
 
 class RewardScenario : public PlayerScenario {
@@ -27,10 +26,6 @@ protected:
     void CloseAdEarly() { Do("wait 1.6; tap AdClose; wait 0.2"); }
     void CloseReward() { Do("until Popup/RewardPopup 2; wait 1; back; wait 0.3"); }
 
-    std::vector<Json> Events(std::string_view name) {
-        Game().Step();
-        return LoggedEvents(data, name);
-    }
     static int Gold() { return GameData::I().GetSoftCurrency(); }
     static int Diamonds() { return GameData::I().GetHardCurrency(); }
 };

@@ -11,6 +11,7 @@
 #include "screens/menus/common/Navigation.h"
 #include "screens/menus/fighters/FighterUnlock.h"
 #include "screens/menus/fighters/FighterUnlockButton.h"
+#include "screens/menus/modes/GameModeMenu.h"
 #include "screens/menus/wheel/CasinoRewards.h"
 #include "screens/store/EffectTimeCounterAds.h"
 
@@ -106,7 +107,11 @@ void FighterUnlockButton::ShowTournamentHint() {
         return;
     }
     Ask(title, "Defeat tournament hard mode to get amazing Super Hero!\n\nDo you want to join Tournament?",
-        [screen = mScreen] { GoTo(*screen, ScreenIds::UIMenuGameMode); });
+        [screen = mScreen] {
+            const Ref<GameModeMenu> modes = GoTo(*screen, ScreenIds::UIMenuGameMode).As<GameModeMenu>();
+            modes->SelectMode(GameMode::TOURNAMENT);
+            modes->ApplyDifficulty(GameDifficult::HARD);
+        });
 }
 
 void FighterUnlockButton::ShowStoryHint() {
