@@ -53,23 +53,22 @@ TEST_F(GameModesTest, TheDifficultyCyclesAndIsSavedOnlyByGoingOn) {
     EXPECT_FALSE(CanPress("DifficultButton"));
 
     Do("tap VersusButton");
-    for (const auto& [name, gold] : {std::pair{"HARD", "150"}, {"EASY", "40"}, {"MEDIUM", "80"}, {"HARD", "150"}}) {
+    for (const auto& [name, gold] : {std::pair{"MEDIUM", "80"}, {"HARD", "150"}, {"EASY", "40"}, {"MEDIUM", "80"}}) {
         Do("tap DifficultButton");
         EXPECT_TRUE(Shows(fmt::format("Difficulty : {}", name)) && Shows(gold)) << name;
     }
-    Do("back; until MainMenu 1; wait 0.5");
-    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::VERSUS), GameDifficult::MEDIUM);
+    Do("wait 0.5; back; until MainMenu 1; wait 0.5");
+    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::VERSUS), GameDifficult::EASY);
     Do("tap StartButton; wait 0.5; tap NextButton");
     EXPECT_EQ(GameData::I().CurrentGameMode(), GameMode::VERSUS);
-    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::VERSUS), GameDifficult::HARD);
+    EXPECT_EQ(GameData::I().GetDifficulty(GameMode::VERSUS), GameDifficult::MEDIUM);
 }
 
 TEST_F(GameModesTest, VersusIsPlayedFromTheModeSelection) {
     OpenModes();
-    Do("tap VersusButton; tap NextButton; wait 0.5; tap FightButton; wait 0.5");
-    StartMatch();
+    Do("tap VersusButton; tap NextButton; wait 0.5; tap FightButton; until BattleMenu");
     Do("set p2.hp 1; fight 60; until Popup/WinPopup; wait 4; tap ButtonNormal");
-    EXPECT_EQ(Gold(), 80);
+    EXPECT_EQ(Gold(), 40);
 }
 
 TEST_F(GameModesTest, TrainingIsPlayedFromTheModeSelection) {
@@ -110,7 +109,7 @@ TEST_F(GameModesTest, ATournamentIsWonWithABoosterAndARestartMidway) {
     const int gold = Gold();
     Do("tap ClaimButton; wait 3.5; tap ButtonNo");
     CloseReward();
-    EXPECT_EQ(Gold(), gold + 600);
+    EXPECT_EQ(Gold(), gold + 300);
     EXPECT_EQ(TopScreen(), "GameModeMenu");
     EXPECT_FALSE(Tournament().IsInTournament());
 }
@@ -140,9 +139,9 @@ TEST_F(GameModesTest, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
     EXPECT_TRUE(Tournament().IsInTournament());
     Do("tap DifficultButton; wait 0.5; tap ButtonYes");
     EXPECT_FALSE(Tournament().IsInTournament());
-    EXPECT_TRUE(Shows("Difficulty : MEDIUM"));
+    EXPECT_TRUE(Shows("Difficulty : EASY"));
     Do("tap DifficultButton");
-    EXPECT_TRUE(Shows("Difficulty : HARD"));
+    EXPECT_TRUE(Shows("Difficulty : MEDIUM"));
 }
 
 TEST_F(GameModesTest, TheTestersPickerChoosesTheOpponent) {
