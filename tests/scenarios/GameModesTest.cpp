@@ -15,7 +15,9 @@ class GameModesTest : public RewardScenario {
 protected:
     void OpenModes() {
         Start();
-    SwitchTournamentOff();
+        SwitchTournamentOff();
+        // Losing the very first match has a way out of its own.
+        GameData::I().StartBattle();
         Do("ads none; tap StartButton; until GameModeMenu 1; wait 0.5");
     }
     void EnterTournament() {
@@ -25,7 +27,11 @@ protected:
     }
     void OpenBoosters() { Do("tap NextButton; until Popup/BoosterPopup 1; wait 0.5"); }
     void StartMatch() { Do("tap NextButton; until BattleMenu"); }
-    void WinMatch() { Do("set p2.hp 1; fight 60; until TournamentMenu; wait 1"); }
+    // Closes the offers that follow a match.
+    void AwaitBracket() {
+        Do("until TournamentMenu 90; wait 1");
+        for (int i = 0; i < 3 && TopScreen() != "TournamentMenu"; ++i) Do("back; wait 1");
+    }
 
     static const TournamentManager& Tournament() { return TournamentManager::I(); }
     static const TournamentMenu& Bracket() { return *World::Find<TournamentMenu>(); }
@@ -64,6 +70,13 @@ TEST_F(GameModesTest, TheDifficultyCyclesAndIsSavedOnlyByGoingOn) {
     EXPECT_EQ(GameData::I().GetDifficulty(GameMode::VERSUS), GameDifficult::MEDIUM);
 }
 
+TEST_F(GameModesTest, TheTournamentFightersCardLeadsToTheModeSelection) {
+    Start();
+    Do("tap ShopButton; wait 1; tap Crown/BuyButton; wait 0.5; tap ButtonYes; wait 0.5");
+    EXPECT_EQ(TopScreen(), "GameModeMenu");
+    EXPECT_TRUE(Shows("TOURNAMENT MODE") && Shows("Difficulty : HARD"));
+}
+
 TEST_F(GameModesTest, VersusIsPlayedFromTheModeSelection) {
     OpenModes();
     Do("tap VersusButton; tap NextButton; wait 0.5; tap FightButton; until BattleMenu");
@@ -100,7 +113,8 @@ TEST_F(GameModesTest, ATournamentIsWonWithABoosterAndARestartMidway) {
         Do("wait 3");
         EXPECT_EQ(State()["battle"]["p2"]["id"], opponent);
         EXPECT_EQ(BattleManager::I().Player().maxHP > 1000, round == 1);
-        WinMatch();
+        Do("set p2.hp 1; fight 60");
+        AwaitBracket();
         EXPECT_EQ(CardsOut(), 16 - (8 >> round));
     }
     EXPECT_EQ(GameData::I().GetBoosterNum(BoosterType::HP), boosters - 1);
@@ -118,7 +132,8 @@ TEST_F(GameModesTest, ALostTournamentIsPlayedOutAndCanBeReplayedOrQuit) {
     EnterTournament();
     OpenBoosters();
     StartMatch();
-    Do("set p1.hp 1; until Popup/LosePopup 90; wait 4; back; until TournamentMenu; wait 1");
+    Do("set p1.hp 1");
+    AwaitBracket();
     EXPECT_EQ(CardsOut(), 15);
     EXPECT_EQ(PlayersMatches()[0], 2);
     EXPECT_FALSE(CanPress("NextButton") || CanPress("ClaimButton") || CanPress("BackButton"));
