@@ -45,7 +45,8 @@ protected:
         std::vector<int> icons;
         for (Ref<Object> line = Bracket().FighterItems[0]->StartLine->Obj(); line; line = line->Parent())
             if (const Ref<Object> icon = line->FindChild(TournamentCharacterItem::IconName))
-                icons.push_back(int(std::ranges::find(pictures, icon->GetComponent<Image>()->sprite) - pictures.begin()));
+                icons.push_back(
+                    int(std::ranges::find(pictures, icon->GetComponent<Image>()->sprite) - pictures.begin()));
         return icons;
     }
 };

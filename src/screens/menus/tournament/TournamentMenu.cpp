@@ -113,8 +113,7 @@ void TournamentMenu::Next() {
 void TournamentMenu::BackToPreviousMenu() {
     // The prize of an ad that was closed early comes late, and the player may have left by then.
     if (!IsLive()) return;
-    GoTo(*this, GameRemoteConfig::I().IsUnlockTournament ? GlobalInfo::UIMenuStoryMode
-                                                                 : GlobalInfo::UIMenuGameMode);
+    GoTo(*this, GameRemoteConfig::I().IsUnlockTournament ? GlobalInfo::UIMenuStoryMode : GlobalInfo::UIMenuGameMode);
 }
 
 void TournamentMenu::FinishTournament() {
