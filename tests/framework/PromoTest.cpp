@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "framework/promo/CPromoManager.h"
 #include "framework/promo/CPromoPlayer.h"
+#include "support/EventLog.h"
 #include "support/LoopbackServer.h"
-#include "support/ScenarioTest.h"
+#include "support/PlayerScenario.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -85,6 +86,34 @@ TEST_F(PromoTest, AVideoIsDownloadedPlayedAndReported) {
     const std::string reported = Files::Read(data.Path() / "attribution.jsonl").value_or("");
     EXPECT_THAT(reported, HasSubstr("promo_impression"));
     EXPECT_THAT(reported, HasSubstr("promo_click"));
+}
+
+using MainMenuPromoTest = PlayerScenario;
+
+TEST_F(MainMenuPromoTest, AListFromTheRemoteConfigurationPlaysOnTheMainMenu) {
+    LoopbackServer server;
+    Json promo = Promo(server.Serve("/clip.mp4", {Video()}), server.Serve("/still.png", {Still()}));
+    promo.Set("location", "MainMenu");
+    promo.Set("height", "18");
+    data.Write("remote_config.json", Json::Object({{"across_promo", Json::Array({promo}).Dump()}}).Dump());
+    data.Write("settings.json", R"({"promo_store_url": "https://store.invalid/app?id="})");
+
+    Do("returning");
+    ASSERT_TRUE(Game().WaitUntil([] { return CPromoManager::I().IsDataReady("MainMenu"); }, 120));
+    // The player looks for a promotion each time its screen is shown.
+    Do("tap ShopButton; wait 0.5; tap BackButton; wait 0.1");
+    EXPECT_EQ(TopScreen(), "MainMenu");
+    const Image& widget = *World::Find<CPromoPlayer>()->GetComponent<Image>();
+    const std::vector<uint8_t> firstFrame = widget.sprite->pixels;
+    Do("wait 0.4");
+    EXPECT_EQ(widget.sprite->raster, Vec2(32, 18)) << "still the video";
+    EXPECT_FALSE(widget.sprite->pixels == firstFrame);
+    EXPECT_EQ(server.RequestsFor("/clip.mp4"), 1);
+    EXPECT_FALSE(AttributedEvents(data, "promo_impression").empty());
+
+    Do("tap Promo");
+    EXPECT_THAT(Game().device.opened, ElementsAre("https://store.invalid/app?id=other"));
+    EXPECT_EQ(AttributedEvents(data, "promo_click").size(), 1u);
 }
 
 TEST_F(PromoTest, AFailedDownloadLeavesNoFileAndShowsNothing) {

@@ -71,11 +71,14 @@ void ShopMenu::Awake() {
 void ShopMenu::OnEnable() {
     IAPManager::EventOnIAPPackRefreshed.Subscribe(this, &ShopMenu::UpdateTabs);
     GameData::EventOnPackOwnedUpdated.Subscribe(this, &ShopMenu::MoveOwnedPacksLast);
+    // An ad watched in a pack's popup also counts on its tile.
+    CanvasManager::EventOnMenuPopped.Subscribe(this, [this](BaseUIMenu&) { UpdateTabs(); });
 }
 
 void ShopMenu::OnDisable() {
     IAPManager::EventOnIAPPackRefreshed.Unsubscribe(this);
     GameData::EventOnPackOwnedUpdated.Unsubscribe(this);
+    CanvasManager::EventOnMenuPopped.Unsubscribe(this);
 }
 
 void ShopMenu::Init(const ScreenParams& initParams) {
