@@ -190,6 +190,7 @@ void ChooseFighterMenu::ShowAdsFreeTry() {
     const int id = mFocused->id;
     const auto lend = [this, id] {
         Session::I().FreeTryAdsActivated = Session::I().IsFreeTryFighter = true;
+        FocusId(id);
         FightButton->Press();
         GameTracking::TrackTrialChar(id);
     };

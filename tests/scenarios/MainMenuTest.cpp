@@ -1,0 +1,93 @@
+#include "screens/menus/main/MainMenu.h"
+
+#include "data/modes/DailyTaskManager.h"
+#include "data/packs/GameIAP.h"
+#include "support/MenuScenario.h"
+
+namespace {
+
+class MainMenuTest : public MenuScenario {
+protected:
+    static constexpr int Hour = 3600;
+
+    static MainMenu& Menu() { return *CanvasManager::GetMenu("MainMenu").As<MainMenu>(); }
+    static void Take(const char* pack) { GameIAP::I().TakePack(pack, {}, "test"); }
+
+    std::vector<std::string> Banners() {
+        Do("wait 0.1");
+        std::vector<std::string> names;
+        for (const Ref<Object>& banner : Menu().Obj().FindDeep("PromoPack")->Children())
+            if (banner->IsActiveSelf()) names.push_back(banner->name);
+        return names;
+    }
+};
+
+TEST_F(MainMenuTest, FightLeadsToTheMapOrToTheModesAndBack) {
+    Begin();
+    Player().SetDifficulty(GameMode::TOURNAMENT, GameDifficult::HARD);
+    Do("back; wait 0.3; tap StartButton");
+    EXPECT_EQ(State()["screens"].Dump(), R"(["StoryModeMenu_New"])");
+    EXPECT_EQ(Player().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::MEDIUM);
+    Do("back; until MainMenu 1");
+
+    Quit();
+    Begin(R"("unlock_Tournament": "false;3", "new_ad_image": true)");
+    EXPECT_FALSE(CanPress("CasinoButton"));
+    Do("tap StartButton");
+    EXPECT_EQ(State()["screens"].Dump(), R"(["GameModeMenu"])");
+}
+
+TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingLeavesTheMenuOpen) {
+    assets.Write("UI/StoryModeMenu_New.json", "{}");
+    Begin();
+    Do("tap StartButton");
+    EXPECT_EQ(TopScreen(), "MainMenu");
+}
+
+TEST_F(MainMenuTest, ThePromoBonusOffersEachKindInTurnAndComesBack) {
+    Begin();
+    const struct {
+        const char* caption;
+        Action useUp;
+    } kinds[] = {
+        {"Daily Gift", [] { DailyTaskManager::I().ClaimDailyReward(1); }},
+        {"Free Coin ", [] { Player().UseFreeZenie(Hour); }},
+        {"Free Diamond ", [] { Player().UseFreeDiamond(Hour); }},
+        {"Free Diamond ", [] { MainMenu::SetCurrentBonusPromoStatus(MainMenu::PromoBonusType::AdsDiamond, false); }},
+        {"Free Fighters", [] { Unlock(MainMenu::HasPromoFreeChar()); }},
+        {"Super Gift", [] { while (Player().CanClaimAdsGift()) Player().ClaimOneAdsGift(); }},
+        {"Starter Pack", [] { Take(GameIAP::STARTER_Pack); }},
+    };
+    int icon = 0;
+    for (const auto& kind : kinds) {
+        EXPECT_TRUE(Shows(kind.caption)) << kind.caption;
+        EXPECT_TRUE(IsShowing(fmt::format("Bonus{}", ++icon))) << kind.caption;
+        kind.useUp();
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+        Menu().UpdatePromoBonus();
+    }
+    EXPECT_FALSE(IsShowing("PromoBonusButton"));
+
+    Do("clock 3601; tap FightersButton; tap BackButton");
+    EXPECT_TRUE(Shows("Free Coin "));
+}
+
+TEST_F(MainMenuTest, EveryThirdVisitOffersAPack) {
+    Begin();
+    std::string offers;
+    for (int visit = 1; visit <= 6; ++visit) {
+        Do("tap FightersButton; tap BackButton");
+        offers += IsOpen("Popup/IAPPackPopup") ? 'x' : '.';
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+    }
+    EXPECT_EQ(offers, "..x..x");
+}
+
+TEST_F(MainMenuTest, ATakenPacksBannerGivesItsPlaceToTheNextInLine) {
+    Begin();
+    EXPECT_THAT(Banners(), testing::ElementsAre("1st", "removeads02", "endgamepack", "universalpack"));
+    Take(GameIAP::RemoveAdsPack02);
+    EXPECT_THAT(Banners(), testing::ElementsAre("thunderpack", "avengerpack", "endgamepack", "universalpack"));
+}
+
+}  // namespace
