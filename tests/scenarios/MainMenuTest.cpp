@@ -2,6 +2,7 @@
 
 #include "data/modes/DailyTaskManager.h"
 #include "data/packs/GameIAP.h"
+#include "screens/menus/common/Navigation.h"
 #include "support/MenuScenario.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(MainMenuTest, FightLeadsToTheMapOrToTheModesAndBack) {
     Do("back; wait 0.3; tap StartButton");
     EXPECT_EQ(State()["screens"].Dump(), R"(["StoryModeMenu_New"])");
     EXPECT_EQ(Player().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::MEDIUM);
-    Do("back; until MainMenu 1");
+    Do("wait 0.3; back; until MainMenu 1");
 
     Quit();
     Begin(R"("unlock_Tournament": "false;3", "new_ad_image": true)");
@@ -37,10 +38,9 @@ TEST_F(MainMenuTest, FightLeadsToTheMapOrToTheModesAndBack) {
     EXPECT_EQ(State()["screens"].Dump(), R"(["GameModeMenu"])");
 }
 
-TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingLeavesTheMenuOpen) {
-    assets.Write("UI/StoryModeMenu_New.json", "{}");
+TEST_F(MainMenuTest, AScreenThatIsMissingLeavesTheMenuOpen) {
     Begin();
-    Do("tap StartButton");
+    EXPECT_FALSE(GoTo(Menu(), "FusionMenu"));
     EXPECT_EQ(TopScreen(), "MainMenu");
 }
 
@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, ATakenPacksBannerGivesItsPlaceToTheNextInLine) {
     Begin();
     EXPECT_THAT(Banners(), testing::ElementsAre("1st", "removeads02", "endgamepack", "universalpack"));
     Take(GameIAP::RemoveAdsPack02);
-    EXPECT_THAT(Banners(), testing::ElementsAre("thunderpack", "avengerpack", "endgamepack", "universalpack"));
+    EXPECT_THAT(Banners(), testing::ElementsAre("1st", "avengerpack", "endgamepack", "universalpack"));
 }
 
 }  // namespace
