@@ -56,10 +56,8 @@ TEST_F(FighterSelectionTest, TheOtherRoutesLeadToWhereTheirFightersAreEarned) {
     const struct {
         const char *fighter, *label, *opens;
     } routes[] = {
-        {"Wisp", "Daily Gift", "Popup/DailyGiftPopup"},
-        {"Crown", "Tournament", "Popup/MessagePopup"},
-        {"Onyx", "Match Played 0/36", "Popup/MessagePopup"},
-        {"May", "GET HER", "Popup/IAPPackPopup"},
+        {"Wisp", "Daily Gift", "Popup/DailyGiftPopup"},      {"Crown", "Tournament", "Popup/MessagePopup"},
+        {"Onyx", "Match Played 0/36", "Popup/MessagePopup"}, {"May", "GET HER", "Popup/IAPPackPopup"},
         {"Dice", "Availible in\nLucky spin", "CasinoMenu"},
     };
     for (const auto& route : routes) {
@@ -75,6 +73,18 @@ TEST_F(FighterSelectionTest, TheOtherRoutesLeadToWhereTheirFightersAreEarned) {
 
     for (const ConfigFighterRecord* fighter : ConfigDataManager::fightertypeList->at(CurrencyType::REAL_MONEY))
         EXPECT_TRUE(FighterUnlock::FindPack(fighter->id, FighterUnlock::Packs::ButUniversal)) << fighter->name;
+}
+
+TEST_F(FighterSelectionTest, AShopCardsHintsLeadToTheHardTournamentAndToTheStory) {
+    Begin();
+    Do("tap ShopButton; tap Crown/BuyButton; wait 0.4; tap ButtonYes");
+    EXPECT_EQ(State()["screens"].Dump(), R"(["GameModeMenu"])");
+    Do("tap NextButton");
+    EXPECT_EQ(Player().CurrentGameMode(), GameMode::TOURNAMENT);
+    EXPECT_EQ(Player().GetDifficulty(GameMode::TOURNAMENT), GameDifficult::HARD);
+
+    Do("tap BackButton; tap BackButton; tap ShopButton; tap Onyx/BuyButton; wait 0.4; tap ButtonYes");
+    EXPECT_EQ(State()["screens"].Dump(), R"(["StoryModeMenu_New"])");
 }
 
 TEST_F(FighterSelectionTest, AFreeTryLendsTheFighterOnceADay) {

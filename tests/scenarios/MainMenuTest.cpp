@@ -2,6 +2,7 @@
 
 #include "data/modes/DailyTaskManager.h"
 #include "data/packs/GameIAP.h"
+#include "data/remote/GameRemoteConfig.h"
 #include "screens/menus/common/Navigation.h"
 #include "support/MenuScenario.h"
 
@@ -32,7 +33,8 @@ TEST_F(MainMenuTest, FightLeadsToTheMapOrToTheModesAndBack) {
     Do("wait 0.3; back; until MainMenu 1");
 
     Quit();
-    Begin(R"("unlock_Tournament": "false;3", "new_ad_image": true)");
+    Begin(R"("new_ad_image": true)");
+    GameRemoteConfig::I().IsUnlockTournament = false;
     EXPECT_FALSE(CanPress("CasinoButton"));
     Do("tap StartButton");
     EXPECT_EQ(State()["screens"].Dump(), R"(["GameModeMenu"])");
@@ -55,7 +57,10 @@ TEST_F(MainMenuTest, ThePromoBonusOffersEachKindInTurnAndComesBack) {
         {"Free Diamond ", [] { Player().UseFreeDiamond(Hour); }},
         {"Free Diamond ", [] { MainMenu::SetCurrentBonusPromoStatus(MainMenu::PromoBonusType::AdsDiamond, false); }},
         {"Free Fighters", [] { Unlock(MainMenu::HasPromoFreeChar()); }},
-        {"Super Gift", [] { while (Player().CanClaimAdsGift()) Player().ClaimOneAdsGift(); }},
+        {"Super Gift",
+         [] {
+             while (Player().CanClaimAdsGift()) Player().ClaimOneAdsGift();
+         }},
         {"Starter Pack", [] { Take(GameIAP::STARTER_Pack); }},
     };
     int icon = 0;
