@@ -136,7 +136,8 @@ Routine GameRemoteConfig::CheckDuration2HrsAdsOffer(Ref<Text> countdownText, Ref
     }
     if (countdownText) countdownText->SetText("Get all booster for Free\nin 2 Hours");
     if (refillText) refillText->SetActive(false);
-    Disable2HrsAdsOffer();
+    // Ending an offer brings the banner back, which merely looking at a pack must not do.
+    if (IsAdsRemovedAdsOffer()) Disable2HrsAdsOffer();
 }
 
 Routine GameRemoteConfig::CRNewVersionPopup() {
