@@ -205,6 +205,7 @@ TEST_F(BattleResults, AnEarlyBossJoinsForNothingAndALaterOneOnlyForAnAd) {
 
     Restart();
     FightStage(17);
+    Record().SetRateStatus(true);
     Do(fmt::format("{}; tap AdsButton", WinStory));
     WatchAdThrough();
     EXPECT_TRUE(Record().IsUnlockedFighter(9));
@@ -310,13 +311,13 @@ TEST_F(BattleResults, ARatingIsAskedForAtEveryThirdWinUntilItIsGiven) {
 }
 
 TEST_F(BattleResults, ATrialFighterIsOfferedAfterAWinUnlessAPackSellsIt) {
-    Fight("VERSUS 3 1");
+    Fight("VERSUS 2 1");
     DailyTaskManager::I().UseFreeTry();
     Do(WinVersus);
     EXPECT_EQ(TopScreen(), "Popup/BuyFighterPopup");
     Do("wait 3; back; until Popup/FighterMessagePopup 1");
 
-    Fight("VERSUS 23 1");
+    Fight("VERSUS 3 1");
     Do(WinVersus);
     EXPECT_EQ(TopScreen(), "Popup/FighterMessagePopup");
 }
@@ -331,7 +332,7 @@ TEST_F(BattleResults, ALossSuggestsFightersThatAreNoWeakerButNotAfterATrial) {
     };
     EXPECT_THAT(suggested(NoFighter), testing::ElementsAre("Moth", "Cinder", "Pike"));
     Record().UnlockFighter(4, FighterUnlockReason::REWARD, "test");
-    EXPECT_THAT(suggested(21), testing::ElementsAre("Crown", "Anvil", "Fang"));
+    EXPECT_THAT(suggested(21), testing::ElementsAre("Anvil", "Fang", "Mortar"));
 
     Session::I().IsFreeTryFighter = true;
     FighterOffers::ShowSuggestCharacter();

@@ -104,7 +104,8 @@ TEST_F(BattleRules, AShotInFlightCannotFellTheWinner) {
 TEST_F(BattleRules, TheOneReviveOpensTheBattleAgain) {
     Begin();
     Place(60, 80);
-    Do("set p2.hp 30; set p1.hp 0; wait 1");
+    Do("set p2.hp 30; set p1.hp 0; until Popup/LosePopup");
+    CanvasManager::PopAllLayer(eUILayer::Popup);
     Battle().Reborn();
     EXPECT_EQ(Player().HP(), Player().maxHP / 2);
     EXPECT_EQ(Npc().HP(), 30);
@@ -115,7 +116,6 @@ TEST_F(BattleRules, TheOneReviveOpensTheBattleAgain) {
     Do("set p1.hp 100");
     Battle().Reborn();
     EXPECT_EQ(Player().HP(), 100);
-    CanvasManager::PopAllLayer(eUILayer::Popup);
     EXPECT_EQ(Do("fight")["winner"].AsString(), "p1");
 }
 

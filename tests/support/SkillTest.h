@@ -16,6 +16,6 @@ protected:
 
     template <class T>
     static std::vector<Ref<T>> All() {
-        return World::I().Root().GetComponentsInChildren<T>();
+        return BattleManager::I().Obj().Scene()->GetComponentsInChildren<T>();
     }
 };

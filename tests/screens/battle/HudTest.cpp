@@ -129,7 +129,7 @@ TEST_F(HudTest, ThePauseHoldsThroughTheHelpAndKeepsItsSettings) {
     EXPECT_EQ(Game().device.vibrations, pulses + 2);
     EXPECT_NEAR(GameData::I().GetMusicStatus(), 0.5f, 0.01f);
 
-    Do("back; wait 0.2");
+    Do("wait 0.2; back; wait 0.2");
     EXPECT_EQ(Time::Scale(), 1);
     PlayCombo();
 }
