@@ -1,4 +1,3 @@
-#include "app/GameManager.h"
 #include "app/GlobalInfo.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/modes/TournamentManager.h"
@@ -24,17 +23,17 @@ constexpr const char* Collect = "until Popup/RewardPopup 3; wait 0.5; tap CloseB
 
 class BattleResults : public BattleTest {
 protected:
-    // A returning player, with ads loading and none before the battle.
+    // A returning player, who meets no ad before the battle.
     void Arrive() {
         Do("returning");
         GameRemoteConfig::I().PreBattleAdsFeature = false;
-        GameManager::I().UpdateAdThread();
     }
     void Fight(std::string_view what, int match = 2) {
         Arrive();
         if (what.starts_with("TOURNAMENT")) TournamentManager::I().EnterTournament(std::array{0});
         CanvasManager::PopAllLayer(eUILayer::Menu);
-        Begin(what);
+        Do(fmt::format("battle {}", what));
+        AwaitFight();
         Record().SetMatchCount(match);
     }
     void FightStage(int stage, int match = 2) {
@@ -104,6 +103,7 @@ TEST_P(BattleExits, LandOnTheRightScreenWithTheClockRunning) {
         if (ads == Ads::NoFill) Do("ads none");
         if (ads == Ads::Offline) Do("network off");
         Fight(way.battle, way.match);
+        Record().SetRateStatus(true);
         GameRemoteConfig::I().IsShowLoadingPopup = ads == Ads::BehindLoadingPopup;
         Record().GainBooster(BoosterType::KI, 1);
         Record().UseBooster(BoosterType::KI);
@@ -121,7 +121,7 @@ TEST_P(BattleExits, LandOnTheRightScreenWithTheClockRunning) {
         if (ads == Ads::Offline) continue;
         const std::vector<Json> ends = LoggedEvents(data, "END_PLAY");
         ASSERT_EQ(ends.size(), size_t(ads) + 1);
-        EXPECT_EQ(ends.back()["params"]["result"], way.result);
+        EXPECT_EQ(ends.back()["params"]["EndPlay_result"].AsString(), way.result);
     }
 }
 
