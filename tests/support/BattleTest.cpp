@@ -26,7 +26,8 @@ void BattleTest::Place(float playerX, float npcX) {
 }
 
 void BattleTest::Await(const std::function<bool()>& done, double seconds) {
-    if (!Game().WaitUntil(done, seconds)) throw std::runtime_error("waited in vain: " + State()["screens"].Dump() + State()["battle"].Dump());
+    if (!Game().WaitUntil(done, seconds))
+        throw std::runtime_error("waited in vain: " + State()["screens"].Dump() + State()["battle"].Dump());
 }
 
 void BattleTest::Await(const BaseCharacter& fighter, StateID state, double seconds) {
