@@ -16,7 +16,8 @@ protected:
     const std::string ball = Bare(R"("Genki": {"moveSpeed": 120})");
     const std::string ghost = Bare(R"("GhostSkill": {"moveSpeed": 120})");
     const std::string star = Bare(R"("StarDustSkill": {"moveSpeed": 120, "targetOffset": [0, 8], "HitSkill":
-        {"extends": "FX/Lasting", "CircleCollider": {}, "ExplosionSkill": {"checkHitTime": 9}}})", 4);
+        {"extends": "FX/Lasting", "CircleCollider": {}, "ExplosionSkill": {"checkHitTime": 9}}})",
+                                  4);
 };
 
 TEST_F(MultiHitSkillsTest, EachDealsItsOwnCountOfHits) {
@@ -121,8 +122,8 @@ TEST_F(MultiHitSkillsTest, TimedStrikesPickTheirHitsByTheirFlags) {
     };
     for (const auto& [flags, first, last] : cases) {
         Duel();
-        const Ref<Object> strikes =
-            Launch(Player(), Bare(fmt::format(R"("DelayMultiHitSkill": {{"HitCheckTime": [0, 0.1], {}}})", flags)), {60, 0});
+        const Ref<Object> strikes = Launch(
+            Player(), Bare(fmt::format(R"("DelayMultiHitSkill": {{"HitCheckTime": [0, 0.1], {}}})", flags)), {60, 0});
         Await([&] { return !strikes; });
         EXPECT_EQ(Lost(Npc()), Damage(Player(), first) + Damage(Player(), last)) << flags;
     }

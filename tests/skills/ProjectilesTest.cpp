@@ -10,11 +10,13 @@ protected:
     // Its explosion deals one light hit.
     static std::string Exploding(const std::string& skill, const std::string& fields) {
         return Bare(R"("SkeletonAnimation": {"rig": "Rig/Spirit"}, ")" + skill +
-                        R"(": {"ExplosionHit": {"prefab": "Skills/Impact"}, )" + fields + "}", 2);
+                        R"(": {"ExplosionHit": {"prefab": "Skills/Impact"}, )" + fields + "}",
+                    2);
     }
     static std::string Bullet(const std::string& fields) {
         return Exploding("BulletMoveBezierSkill", R"("StartAnimation": "kindle", "LoopAnimation": "hover",
-            "timeToAction": 0.2, "minY": 40, "maxY": 40, )" + fields);
+            "timeToAction": 0.2, "minY": 40, "maxY": 40, )" +
+                                                      fields);
     }
     static int Hits() { return Lost(Npc()) / Damage(Player(), ULTIMATE_MOVE_1); }
 
@@ -60,11 +62,14 @@ TEST_F(ProjectilesTest, EachWayOfFlyingEndsInOneExplosionOnTheOpponent) {
         bool lingers;
     } cases[] = {
         {Exploding("ExplosionBlast", R"("moveSpeed": 200)"), 5, false},
-        {Exploding("ExplosionBlast", R"("moveSpeed": 200, "RandomYPos": true, "MinYPos": 0, "MaxYPos": 10)"), 60, false},
+        {Exploding("ExplosionBlast", R"("moveSpeed": 200, "RandomYPos": true, "MinYPos": 0, "MaxYPos": 10)"), 60,
+         false},
         {Exploding("ExplosionBlast", R"("RandomYPos": true, "isMoveBezier": true, "moveBezierSpeed": 2,
-            "minMoveBezierY": 30, "maxMoveBezierY": 40)"), 40, false},
+            "minMoveBezierY": 30, "maxMoveBezierY": 40)"),
+         40, false},
         {Exploding("ExplosionBlast", R"("RandomXPos": true, "MinXPos": -9, "MaxXPos": 9, "moveSpeed": 100,
-            "timeToDestroy": 0.6)"), 60, false},
+            "timeToDestroy": 0.6)"),
+         60, false},
         {Bullet(R"("moveSpeed": 30, "timeToMoveBezier": 0.2, "moveBezierSpeed": 2)"), 40, false},
         {Bullet(R"("isMoveBezier": true, "moveSpeed": 2)"), 40, true},
     };

@@ -7,6 +7,9 @@ using enum HitDataIndexName;
 class RopeTest : public SkillTest {
 protected:
     static Ref<Object> Throw(BaseCharacter& owner) {
+        // An idle fighter would drop the wind-up's pose.
+        owner.currentPowerData().ultimateMoveData.projectiles.clear();
+        StartUltimate(owner);
         // The control winds up for the 1.2 s of its animation; the hook is its own.
         Launch(owner, R"({"extends": "FX/Lasting", "CatchAndHitSkillControl": {
             "PrepareAnim": "skill/burst", "DashAnim": "skill/rope_pull", "DashSpeed": 1,

@@ -23,3 +23,12 @@ Ref<Object> SkillTest::Launch(BaseCharacter& owner, std::string_view templateTex
     if (const Ref<BaseSkill> skill = object->GetComponent<BaseSkill>()) skill->StartSkill(owner);
     return object;
 }
+
+std::string SkillTest::Bare(std::string_view components, float radius) {
+    return fmt::format(R"({{"extends": "FX/Lasting", "layer": "SKILL", "CircleCollider": {{"radius": {}}}, {}}})",
+                       radius, components);
+}
+
+std::string SkillTest::HangingShot(std::string_view tag) {
+    return Bare(fmt::format(R"("tag": "{}", "ExplosionSkill": {{"checkHitTime": 9}})", tag), 6);
+}

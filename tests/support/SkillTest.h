@@ -14,6 +14,11 @@ protected:
     // Spawns the template at an offset from the fighter, facing its opponent, and starts its skill if it has one.
     static Ref<Object> Launch(BaseCharacter& owner, std::string_view templateText, Vec2 offset = {10, 5});
 
+    // The template of a round skill with these components and no look.
+    static std::string Bare(std::string_view components, float radius = 10);
+    // That of a shot or a beam, by its tag, that stays where it is put and does nothing.
+    static std::string HangingShot(std::string_view tag);
+
     template <class T>
     static std::vector<Ref<T>> All() {
         return BattleManager::I().Obj().Scene()->GetComponentsInChildren<T>();
