@@ -40,4 +40,22 @@ protected:
         }
         AwaitText(ClosingTitle);
     }
+
+    // From the closing message of the lessons to the popup that pays.
+    void WinFirstFight() { Do("tap ButtonYes; wait 4; fight; until Popup/WinStoryPopup; wait 1"); }
+
+    // Turns down whatever ads and offers come, until the screen is in front.
+    void DeclineUpTo(std::string_view screen) {
+        constexpr int Patience = 60;
+        for (int second = 0; second < Patience; ++second) {
+            Game().Wait(1);
+            if (TopScreen() == screen && !CanPress("AdClose")) return;
+            for (const std::string button : {"AdClose", "ButtonNo", "CloseButton", "BackButton"})
+                if (CanPress(button) && (button == "AdClose" || TopScreen().starts_with("Popup/"))) {
+                    Do("tap " + button);
+                    break;
+                }
+        }
+        throw std::runtime_error(std::string(screen) + " never came to the front: " + State()["screens"].Dump());
+    }
 };
