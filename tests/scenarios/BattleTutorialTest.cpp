@@ -36,7 +36,7 @@ TEST_F(BattleTutorialTest, NothingIsLostInTheLessonsAndTheRealFightFollows) {
 
 TEST_F(BattleTutorialTest, ALessonWaitsForItsOwnControl) {
     PlayLessons(eTutorialStep::Fight);
-    EXPECT_THAT(State()["buttons"].Items(), testing::UnorderedElementsAre(Json("SkipButton"), Json("ATK-Button")));
+    EXPECT_THAT(Pressables(), testing::UnorderedElementsAre("SkipButton", "ATK-Button"));
     Do("back; tap ATK-Button; tap ATK-Button; wait 10");
     EXPECT_TRUE(Shows("Atk count: 2/3"));
     EXPECT_EQ(TopScreen(), "BattleMenu");

@@ -16,6 +16,8 @@ struct Link {
     bool isForced = false;
 };
 
+void PrintTo(const Link& link, std::ostream* out) { *out << EnumName(link.step); }
+
 constexpr Link Chain[] = {
     {Step::DailyGift, "PromoBonusButton", "tap ClaimCharButton; wait 1; tap CloseButton", true},
     {Step::Casino, "CasinoButton", "wait 0", true},
@@ -45,8 +47,8 @@ protected:
             Do("wait 0.5");
             ASSERT_TRUE(PointsAt(link.button));
             if (link.isForced) {
-                EXPECT_THAT(State()["buttons"].Items(),
-                            testing::UnorderedElementsAre(Json(link.button), Json("SkipButton")));
+                EXPECT_THAT(Pressables(),
+                            testing::UnorderedElementsAre(link.button, "SkipButton"));
             }
             if (link.step == until) return;
             Do(fmt::format("tap {}; wait 1", link.button));
@@ -72,7 +74,7 @@ TEST_F(MenuTutorialTest, TheHandLeadsFromTheGiftToTheSecondFight) {
 }
 
 TEST_F(MenuTutorialTest, WithoutTheMapsTournamentItLeadsThroughTheModeSelection) {
-    data.Write("remote_config.json", R"({"unlock_tournament": "false;3"})");
+    data.Write("remote_config.json", R"({"unlock_Tournament": "false;3"})");
     Do("returning 4; tap StartButton; wait 1");
     EXPECT_EQ(TopScreen(), "GameModeMenu");
     EXPECT_TRUE(PointsAt("NextButton"));
@@ -92,10 +94,10 @@ TEST_F(MenuTutorialTest, TheTournamentIsSuggestedOnceItOpensAndAnyTouchEndsThat)
 }
 
 TEST_F(MenuTutorialTest, TheFreeDoubleRewardIsTaughtWithoutSkippingTheChain) {
-    data.Write("remote_config.json", R"({"NOADSKEY": "true"})");
+    data.Write("remote_config.json", R"({"show_button_reward_no_ads_first_match": "1;true"})");
     PlayLessons();
     WinFirstFight();
-    EXPECT_THAT(State()["buttons"].Items(), testing::ElementsAre(Json("NoAdsButton")));
+    EXPECT_THAT(Pressables(), testing::ElementsAre("NoAdsButton"));
     Do("tap NoAdsButton; wait 1; tap CloseButton");
     EXPECT_TRUE(GameData::I().IsDoneTutorialUI());
     EXPECT_NO_THROW(AwaitText("You have some rewards! Come and get it!"));
@@ -132,7 +134,6 @@ TEST_P(AtEachMenuStep, QuittingLeavesTheWayOpen) {
     ReachAFight();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuTutorialTest, AtEachMenuStep, testing::ValuesIn(Chain),
-                         [](const auto& tested) { return std::string(EnumName(tested.param.step)); });
+INSTANTIATE_TEST_SUITE_P(MenuTutorialTest, AtEachMenuStep, testing::ValuesIn(Chain), testing::PrintToStringParamName());
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
         for (int second = 0; second < Patience; ++second) {
             Game().Wait(1);
             if (TopScreen() == screen && !CanPress("AdClose")) return;
-            for (const std::string button : {"AdClose", "ButtonNo", "CloseButton", "BackButton"})
+            for (const std::string button : {"AdClose", "ButtonNo", "CloseButton", "ButtonBack", "BackButton"})
                 if (CanPress(button) && (button == "AdClose" || TopScreen().starts_with("Popup/"))) {
                     Do("tap " + button);
                     break;

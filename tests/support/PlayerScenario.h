@@ -10,6 +10,13 @@ protected:
     std::string TopScreen() { return State()["screens"].Items().back().AsString(); }
     bool IsOpen(std::string_view screen) { return Lists("screens", screen); }
     bool CanPress(std::string_view button) { return Lists("buttons", button); }
+    // What can be pressed in the game itself, which the ad banner is no part of.
+    std::vector<std::string> Pressables() {
+        std::vector<std::string> names;
+        for (const Json state = State(); const Json& name : state["buttons"].Items())
+            if (name != Json("AdBanner")) names.push_back(name.AsString());
+        return names;
+    }
     // The whole of a visible text, without its tags.
     bool Shows(std::string_view text) { return Lists("texts", text); }
 
