@@ -1,4 +1,5 @@
 #include "data/player/GameData.h"
+#include "data/remote/GameRemoteConfig.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetProbe.h"
 #include "screens/battle/tutorial/TutorialManager.h"
@@ -47,8 +48,7 @@ protected:
             Do("wait 0.5");
             ASSERT_TRUE(PointsAt(link.button));
             if (link.isForced) {
-                EXPECT_THAT(Pressables(),
-                            testing::UnorderedElementsAre(link.button, "SkipButton"));
+                EXPECT_THAT(Pressables(), testing::UnorderedElementsAre(link.button, "SkipButton"));
             }
             if (link.step == until) return;
             Do(fmt::format("tap {}; wait 1", link.button));
@@ -74,8 +74,9 @@ TEST_F(MenuTutorialTest, TheHandLeadsFromTheGiftToTheSecondFight) {
 }
 
 TEST_F(MenuTutorialTest, WithoutTheMapsTournamentItLeadsThroughTheModeSelection) {
-    data.Write("remote_config.json", R"({"unlock_Tournament": "false;3"})");
-    Do("returning 4; tap StartButton; wait 1");
+    Do("returning 4");
+    GameRemoteConfig::I().IsUnlockTournament = false;
+    Do("tap StartButton; wait 1");
     EXPECT_EQ(TopScreen(), "GameModeMenu");
     EXPECT_TRUE(PointsAt("NextButton"));
     Do("tap NextButton; wait 1");
@@ -94,7 +95,7 @@ TEST_F(MenuTutorialTest, TheTournamentIsSuggestedOnceItOpensAndAnyTouchEndsThat)
 }
 
 TEST_F(MenuTutorialTest, TheFreeDoubleRewardIsTaughtWithoutSkippingTheChain) {
-    data.Write("remote_config.json", R"({"show_button_reward_no_ads_first_match": "1;true"})");
+    data.Write("remote_config.json", R"({"show_button_reward_no_ads_first_match": "status;On"})");
     PlayLessons();
     WinFirstFight();
     EXPECT_THAT(Pressables(), testing::ElementsAre("NoAdsButton"));

@@ -85,7 +85,7 @@ TEST_F(NewPlayerTest, LearnsWinsLosesBuysAndFindsItAllAgainAfterARestart) {
     EXPECT_EQ(GameData::I().GetStoryModeProgress(), 2);
     EXPECT_EQ(GameData::I().GetTutorialStep(), int(eTutorialUIStep::TournamentFight));
     EXPECT_TRUE(GameData::I().IsUnlockedFighter(Cinder));
-    EXPECT_FALSE(CanPress("SkipButton"));
+    EXPECT_FALSE(CanPress("SkipButton") || CanPress("AdBanner"));
 }
 
 TEST_F(NewPlayerTest, LeavingTheFirstFightStillLeadsToTheGuide) {

@@ -44,12 +44,14 @@ protected:
     // From the closing message of the lessons to the popup that pays.
     void WinFirstFight() { Do("tap ButtonYes; wait 4; fight; until Popup/WinStoryPopup; wait 1"); }
 
-    // Turns down whatever ads and offers come, until the screen is in front.
+    // Turns down whatever ads and offers come, until the screen stays in front.
     void DeclineUpTo(std::string_view screen) {
         constexpr int Patience = 60;
-        for (int second = 0; second < Patience; ++second) {
+        constexpr int CalmSeconds = 3;
+        for (int second = 0, calm = 0; second < Patience; ++second) {
             Game().Wait(1);
-            if (TopScreen() == screen && !CanPress("AdClose")) return;
+            calm = TopScreen() == screen && !CanPress("AdClose") ? calm + 1 : 0;
+            if (calm == CalmSeconds) return;
             for (const std::string button : {"AdClose", "ButtonNo", "CloseButton", "ButtonBack", "BackButton"})
                 if (CanPress(button) && (button == "AdClose" || TopScreen().starts_with("Popup/"))) {
                     Do("tap " + button);

@@ -117,6 +117,8 @@ void GameRemoteConfig::Disable2HrsAdsOffer() { SetOfferPerks(false); }
 void GameRemoteConfig::SetOfferPerks(bool on) {
     GameIAP::I().ExternalPurchaseDoubleGold2Hrs(on);
     GameIAP::I().ExternalPurchaseDoubleDiamond2Hrs(on);
+    // Merely looking at an offer that is not running must not bring the banner onto a screen that hides it.
+    if (!on && !IsAdsRemovedAdsOffer()) return;
     SetIsAdsRemovedAdsOffer(on);
     GameAds::I().RefreshBanner();
 }
