@@ -33,6 +33,7 @@ Tween ZoomFrom(Object& object, float scale) {
 
 void TutorialCanvas::Fields(FieldList& fields) {
     fields.Add("Mask", Mask);
+    fields.Add("HoleFrame", HoleFrame);
     fields.Add("FadeBG", FadeBG);
     fields.Add("IgnoreImage", IgnoreImage);
     fields.Add("HandHolder", HandHolder);
@@ -125,6 +126,7 @@ void TutorialCanvas::SetMask(int maskIndex, Vec2 targetPos, Vec2 targetSize, boo
     if (inputType == eTutorialInputType::None) return;
 
     SurroundHole(maskIndex, {targetPos - size / 2.0f, targetPos + size / 2.0f});
+    HoleFrame->SetActive(inputType != eTutorialInputType::Drag);
     Object& hand = *HandHolder[maskIndex];
     hand.SetActive(true);
     hand.SetPosition(handPos);

@@ -53,6 +53,8 @@ public:
     Vec2 TutorialCanvasSize() const;
 
     std::vector<Ref<RectTransform>> Mask;
+    // Frames the first hole. A drag's hole is a whole region, so there the hand frames the joystick instead.
+    Ref<Object> HoleFrame;
     Ref<Image> FadeBG;
     std::vector<Ref<Image>> IgnoreImage;
     // One for each mask. Its animator's "StateIndex" selects the gesture.
