@@ -53,7 +53,10 @@ void BaseCharacter::PlayFlourish(const std::string& animation) {
     if (!animation.empty()) PlayAnimation(animation);
 }
 
-void BaseCharacter::ClearAnimation() { Skeleton().SetEmptyAnimation(); }
+void BaseCharacter::ClearAnimation() {
+    // Nothing could be played in a custom animation's place.
+    if (!mCustomAnimFlow) Skeleton().SetEmptyAnimation();
+}
 
 void BaseCharacter::SetAnimatorStatus(bool running) {
     for (const Ref<CVSpineAnimator>& each : mAnimators) each->SetStatus(running);

@@ -1,4 +1,4 @@
-// Lets the look of a thing outlast it: when an object above is destroyed without delay, this one steps out of it,
+// Lets the look of a thing outlast it: when an object above is destroyed, this one steps out of it,
 // stops emitting, fades and only then goes.
 #pragma once
 

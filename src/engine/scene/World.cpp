@@ -73,6 +73,11 @@ void World::Step(double realSeconds, DrawList* drawing) {
     mRoutines->ResumeDue(false);
     Call(&System::Animate);
     Call(mAnimators, &Component::Animate);
+    // What is due is doomed here, so that `LateUpdate` sees a delayed end coming as it does any other.
+    std::erase_if(mDelayed, [](const DelayedDestruction& entry) {
+        if (entry.object && entry.time <= Time::PreciseNow()) entry.object->Destroy();
+        return !entry.object || entry.object->mDoomed;
+    });
     Call(mLateUpdaters, &Component::LateUpdate);
     Call(&System::Layout);
     if (drawing) Draw(*drawing);
@@ -199,10 +204,6 @@ void World::Notify(const std::function<void(Component&)>& notice) {
 }
 
 void World::RunDestructions() {
-    std::erase_if(mDelayed, [](const DelayedDestruction& entry) {
-        if (entry.object && entry.time <= Time::PreciseNow()) entry.object->Destroy();
-        return !entry.object || entry.object->mDoomed;
-    });
     while (!mDoomed.empty() || !mRemovals.empty()) {
         for (const Ref<Component>& component : std::exchange(mRemovals, {})) {
             if (!component) continue;

@@ -119,6 +119,15 @@ TEST_F(EffectsTest, AnAfterglowOutlastsItsParentAndThenGoes) {
     EXPECT_FALSE(look);
 }
 
+TEST_F(EffectsTest, AnAfterglowAlsoOutlastsAParentWhoseTimeRunsOut) {
+    const auto parent = Spawn(R"({"children": [{"name": "Look", "Afterglow": {"seconds": 0.5}}]})");
+    const auto look = parent->FindChild("Look");
+    parent->Destroy(0.1f);
+    Wait(0.3f);
+    EXPECT_FALSE(parent);
+    EXPECT_TRUE(look);
+}
+
 TEST_F(EffectsTest, BadValuesAreRefusedWhenTheyLoad) {
     for (const char* text : {R"({"Flare": {"alpha": []}})", R"({"Flare": {"alpha": [[0.5, 1], [0.2, 0]]}})",
                              R"({"ParticleSystem": {"life": [0, 1]}})", R"({"Bolt": {"segments": 0}})"})

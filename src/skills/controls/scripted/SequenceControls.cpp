@@ -1,5 +1,7 @@
 #include "skills/controls/scripted/SequenceControls.h"
 
+#include "battle/BattleManager.h"
+#include "battle/arena/MapInfo.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/effects/FighterEffectSpam.h"
 #include "battle/fighter/BaseCharacter.h"
@@ -62,7 +64,10 @@ void SequenceControl::Play(const std::string& animation) const { owner->PlayAnim
 void SequenceControl::JumpTo(Side side) const {
     const float enemyX = Opponent().Obj().Position().x;
     const float toMiddle = BattleCamera::I().Obj().Position().x > enemyX ? EnemyOffset : -EnemyOffset;
-    owner->Obj().SetPosition({enemyX + (side == Side::Near ? toMiddle : -toMiddle), owner->Obj().Position().y});
+    const MapInfo& arena = *BattleManager::I().currentMap;
+    const float behind = enemyX - toMiddle;
+    const bool goesBehind = side == Side::Far && behind > arena.left && behind < arena.right;
+    owner->Obj().SetPosition({goesBehind ? behind : enemyX + toMiddle, owner->Obj().Position().y});
 }
 
 void SequenceControl::StickTo(BaseCharacter& fighter, const Template& multiHit, Vec2 position) const {

@@ -33,6 +33,7 @@ protected:
     virtual void OnAnimComplete(int id) = 0;
     virtual void Play(const std::string& animation) const;
 
+    // To the near side where the far one lies outside the arena.
     void JumpTo(Side side) const;
     // Starts a `DelayMultiHitSkill` that stays with the fighter.
     void StickTo(BaseCharacter& fighter, const Template& multiHit, Vec2 position) const;
