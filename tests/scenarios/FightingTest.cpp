@@ -144,10 +144,10 @@ TEST_F(Fighting, TheFinisherBouncesTheOpponentOffTheWall) {
     Begin();
     Place(140, 160);
     PlayCombo();
-    constexpr float AtWall = 185;
-    Await([] { return X(Npc()) > AtWall; });
+    Await(Npc(), HitHardStateID);
     Await(Npc(), IdleStateID);
-    EXPECT_LT(X(Npc()), AtWall - 15);
+    // Every blow drove it to the right, so only the wall can have sent it back past where it stood.
+    EXPECT_LT(X(Npc()), 160);
 }
 
 TEST_F(Fighting, TheCounterStanceParriesAndStrikesBack) {

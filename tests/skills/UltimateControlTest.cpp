@@ -145,10 +145,10 @@ TEST_F(UltimateControlTest, HoweverItIsRemovedInFlightBothFightersGetEverythingB
 
 TEST_F(UltimateControlTest, ABattleCanBeLeftInTheMiddleOfIt) {
     Spar();
-    Control("", Phase());
+    const Ref<Object> control = Control("", Phase());
     Battle().Unload();
     Do("wait 0.1");
-    EXPECT_TRUE(All<UltimateControlSkill>().empty());
+    EXPECT_FALSE(control);
 }
 
 TEST_F(UltimateControlTest, WithoutPhasesItDoesNothing) {
