@@ -30,6 +30,7 @@ public:
     // Shows the current fighter in the HUD's banner.
     void AssistPerson() const;
 
+    void OnDead(const BaseCharacter& /*deadChar*/) const { ShowTeam(); }
     void AllReborn();
     void AllPause();
     void AllResume();

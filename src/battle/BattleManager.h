@@ -68,6 +68,9 @@ public:
 private:
     // In BattleSetup.cpp.
     Routine CRStartActionPhase();
+    static void MaybeShowInterstitial();
+    // The battle does not wait for the ad.
+    static void ShowFullCallBack() {}
     void InitBattle();
     void AbandonBattle(const std::string& problem);
     void CreateArena();

@@ -57,15 +57,6 @@ bool ShareAFighter(const BattleInformation& one, const BattleInformation& other)
     return std::ranges::find_first_of(one.CharacterList, other.CharacterList, {}, id, id) != one.CharacterList.end();
 }
 
-void MaybeShowInterstitial() {
-    const GameRemoteConfig& remote = GameRemoteConfig::I();
-    if (!remote.PreBattleAdsFeature || Random::Range(0, AdRateScale) >= remote.GetPrebattleAdsRate()) return;
-    if (!GameManager::CanShowInterstitial()) return;
-    if (remote.IsShowLoadingPopup) return GameAds::ShowFull([] {}, GlobalInfo::UIMenuBattle);
-    Time::SetScale(0);
-    AdsManager::I().ShowInterstitial([](bool) { Time::SetScale(1); }, "start", "start");
-}
-
 }  // namespace
 
 void BattleManager::StartActionPhase() {
@@ -95,6 +86,15 @@ Routine BattleManager::CRStartActionPhase() {
     Hud().ForceHideHitCounts();
     co_await Seconds(SettleSeconds);
     StartRoutine(StartFight());
+}
+
+void BattleManager::MaybeShowInterstitial() {
+    const GameRemoteConfig& remote = GameRemoteConfig::I();
+    if (!remote.PreBattleAdsFeature || Random::Range(0, AdRateScale) >= remote.GetPrebattleAdsRate()) return;
+    if (!GameManager::CanShowInterstitial()) return;
+    if (remote.IsShowLoadingPopup) return GameAds::ShowFull(ShowFullCallBack, GlobalInfo::UIMenuBattle);
+    Time::SetScale(0);
+    AdsManager::I().ShowInterstitial([](bool) { Time::SetScale(1); }, "start", "start");
 }
 
 void BattleManager::InitBattle() {

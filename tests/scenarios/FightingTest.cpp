@@ -2,6 +2,7 @@
 #include "battle/camera/BattleCamera.h"
 #include "battle/fighter/FighterPhysicController.h"
 #include "battle/states/UltimateState.h"
+#include "engine/assets/Resources.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -107,12 +108,33 @@ TEST_F(Fighting, TooLittleKiRefusesTheShotAndTheUltimateAndTellsTheHud) {
     EXPECT_THAT(refusals, testing::ElementsAre(true, true));
 }
 
-TEST_F(Fighting, AReturningShotThatIsDestroyedStillEndsTheState) {
+TEST_F(Fighting, AReturningShotHoldsItsThrowerUntilItIsBackOrGone) {
     Begin();
-    Player().currentPowerData().normalMoveData.bulletReturnBack = true;
-    Do("tap KI-Button");
-    ASSERT_EQ(Player().stateID(), NormalSkillStateID);
-    Await(Player(), IdleStateID);
+    NormalMoveData& move = Player().currentPowerData().normalMoveData;
+    move.bulletReturnBack = true;
+    move.projectile.prefab = Resources::LoadTemplate("FX/ChargeAura");
+    const auto throwAndWait = [this] {
+        Do("tap KI-Button; wait 1");
+        EXPECT_EQ(Player().stateID(), NormalSkillStateID);
+    };
+    throwAndWait();
+    Battle().Obj().Scene()->FindChild("ChargeAura")->Destroy();
+    Await(Player(), IdleStateID, 0.1);
+
+    throwAndWait();
+    Player().isTakeShield = true;
+    Await(Player(), IdleStateID, 0.1);
+}
+
+TEST_F(Fighting, APowerUpGivesTheStatesTheNewLevelsNumbers) {
+    Begin();
+    CharacterInfo& next = Player().levelPowerInfo[1];
+    next.normalMoveData.kiCost = 40;
+    next.moveSpd.x = 10;
+    Player().PowerUpLevel();
+    Do("set p1.ki 50; tap KI-Button; wait 1; stick 1 0; wait 1");
+    EXPECT_EQ(Player().KI(), 10);
+    EXPECT_NEAR(X(Player()), -20, 0.5);
 }
 
 TEST_F(Fighting, ChargingFollowsAComboAndAFullPoolThenTransforms) {
@@ -160,6 +182,16 @@ TEST_F(Fighting, TheCounterStanceParriesAndStrikesBack) {
     EXPECT_EQ(Lost(Player()), Damage(Npc(), COUNTER) + Damage(Npc(), COUNTER_ATK));
 }
 
+TEST_F(Fighting, TheFourthStepMayThrowSomethingInPlaceOfItsBlow) {
+    Begin();
+    CharacterInfo& level = Player().currentPowerData();
+    level.isSpawnProjectileCombo4 = true;
+    level.projectileCombo4.prefab = Resources::LoadTemplate("Skills/Shot");
+    Player().ChangeState(Player().atkComboState.back());
+    Do("wait 1");
+    EXPECT_EQ(Lost(Npc()), Damage(Player(), NORMAL_MOVE));
+}
+
 TEST_F(Fighting, AnUltimateCountsOnceAndHeedsOnlyItsOwnSkill) {
     Begin();
     Do("tap ULTIMATE-Button; wait 0.2");
@@ -177,7 +209,10 @@ TEST_F(Fighting, TappingWinsABeamStruggle) {
     Npc().TryUltimate();
     Do("tap ULTIMATE-Button");
     Await([] { return Player().ultimateSkillState->IsStruggling(); });
+    Do("wait 4");
+    EXPECT_THAT(State()["texts"].Dump(), testing::HasSubstr("TAP FAST!"));
     for (int tap = 0; tap < 100 && Player().stateID() == UltimateSkillStateID; ++tap) Do("tap ATK-Button; wait 0.12");
+    EXPECT_THAT(State()["texts"].Dump(), testing::Not(testing::HasSubstr("TAP FAST!")));
     EXPECT_GT(Lost(Npc()), 200);
     EXPECT_EQ(Lost(Player()), 0);
 }

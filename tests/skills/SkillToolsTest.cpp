@@ -3,6 +3,7 @@
 #include "battle/fighter/FighterPhysicController.h"
 #include "battle/skill/UltimateCheckOwnerEvent.h"
 #include "engine/assets/Resources.h"
+#include "skills/common/BezierMove.h"
 #include "skills/common/CombatSkill.h"
 #include "skills/common/MultiHit.h"
 #include "support/SkillTest.h"
@@ -43,6 +44,20 @@ TEST_F(SkillToolsTest, ASkillThatIsRemovedGivesBackAllItTook) {
     EXPECT_FALSE(Npc().physicHandler->IsAirMovement);
     EXPECT_FALSE(Npc().isPause);
     EXPECT_EQ(Npc().Skeleton().timeScale * Npc().Skeleton().stateTimeScale, 1);
+}
+
+TEST_F(SkillToolsTest, PausingTheGameDoesNotFreeAFighterThatASkillHolds) {
+    Object::Create("Grip")->AddComponent<Grip>()->StartSkill(Npc());
+    const float start = X(Player());
+    Do("tap PauseButton; wait 0.5; tap ButtonResume; wait 0.5; stick 1 0; wait 0.5");
+    EXPECT_EQ(X(Player()), start);
+}
+
+TEST_F(SkillToolsTest, BezierCurvesPassThroughTheirMiddlesAndRunOnPastTheEnd) {
+    using namespace BezierMove;
+    EXPECT_EQ(CalculateQuadraticBezier03Point(0.5f, {0, 0}, {4, 8}, {8, 0}), Vec2(4, 4));
+    EXPECT_EQ(CalculateQuadraticBezier03Point(2, {0, 0}, {4, 8}, {8, 0}), Vec2(16, -32));
+    EXPECT_EQ(CalculateQuadraticBezier04Point(0.5f, {0, 0}, {0, 8}, {8, 8}, {8, 0}), Vec2(4, 6));
 }
 
 TEST_F(SkillToolsTest, AnUntouchableOwnerGetsItsBodyBackOnTimeOrOnRemovalUnlessDead) {

@@ -3,8 +3,7 @@
 #include "app/GameManager.h"
 #include "app/Session.h"
 #include "battle/Chance.h"
-#include "battle/fighter/BaseCharacter.h"
-#include "data/player/GameData.h"
+#include "battle/ai/NpcStates.h"
 #include "data/tables/ConfigDataManager.h"
 
 REGISTER_COMPONENT(AIControl);
@@ -52,7 +51,7 @@ void AIControl::ForceStopTask() {
 }
 
 void AIControl::IdleStateThinking() {
-    if (!CanThink() || GameData::I().CurrentGameMode() == GameMode::TRAINING) return;
+    if (!CanThink() || BaseCharacter::isTraining()) return;
     if (mParent->Opponent().isDead()) return mParent->ChangeState(mParent->winState);
 
     if (currentTask == TaskIndex::None) {
@@ -184,6 +183,6 @@ bool AIControl::DashAtkThinging() {
         return true;
     }
     if (!mParent->teleportState->CanEnterState()) return false;
-    mParent->teleportState->EnterState();
+    static_cast<NPCTeleportState*>(mParent->teleportState)->ResetTeleport();
     return true;
 }

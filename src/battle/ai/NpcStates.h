@@ -108,4 +108,6 @@ class NPCTeleportState : public NpcState<CharacterTeleportState> {
 public:
     using NpcState::NpcState;
     void CheckNextState() override;
+
+    void ResetTeleport() { EnterState(); }
 };

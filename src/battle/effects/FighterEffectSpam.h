@@ -25,6 +25,8 @@ public:
 
     // A new object at the top of the fighter's scene, where its template puts it.
     Ref<Object> SpawnPrefab(const Template& prefab);
+    // Announces a template that will be spawned. Nothing is pooled, so there is nothing to prepare.
+    void AddNewPrefab(const Template& /*prefab*/) {}
     // These three pass over an object that is gone.
     void DespawnPrefab(Ref<Object> prefab) { Despawn(prefab, 0); }
     void Despawn(Ref<Object> prefab, float time);
@@ -36,6 +38,8 @@ public:
 
     // The aura and the sound of charging. Hiding it also removes a dash trail.
     void ShowAura(bool isShow);
+    // A transformation's burst ends by itself, so there is nothing to hide.
+    void ShowAuraTranform(bool /*isShow*/) {}
     void ShowDash(bool show, bool forward);
     // The burst of a transformation, and the aura that stays for the rest of the battle.
     void ActiveSuperAuraFX();

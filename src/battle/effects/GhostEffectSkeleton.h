@@ -2,7 +2,11 @@
 // those of the skeleton's own `SkeletonGhost`, which the ultimates switch.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+
+class SpriteRenderer;
 
 class GhostEffectSkeleton : public Component {
 public:
@@ -10,5 +14,13 @@ public:
     void StopGhostFx() {}
     void SetSprSortingOrder(int /*order*/) {}
 
+    // Fades one after-image out, counting in frames, and destroys it.
+    Routine FadeTrailPart(Ref<Object> body, std::vector<Ref<SpriteRenderer>> renderers);
+
     Ref<Object> SkeletonObject;
+
+private:
+    static constexpr int DestroyFrame = 20;
+
+    Color mGhostColor;
 };

@@ -69,8 +69,9 @@ void BaseCharacter::AddRankBadge() {
 }
 
 void BaseCharacter::Update() {
-    if (isPause || !BattleInfo) return;
+    if (isPause || mIsGamePaused || !BattleInfo) return;
     inputCtr->UpdateInput();
+    OnUpdate();
     currentState->ExcuseState();
     currentState->CheckNextState();
 }
@@ -78,16 +79,16 @@ void BaseCharacter::Update() {
 void BaseCharacter::StartFight() {
     ResumeAnimators();
     ChangeState(idleState);
-    isPause = false;
+    isPause = mIsGamePaused = false;
 }
 
 void BaseCharacter::OnPause() {
-    isPause = true;
+    mIsGamePaused = true;
     audioHandle->PauseSound();
 }
 
 void BaseCharacter::OnResume() {
-    isPause = false;
+    mIsGamePaused = false;
     audioHandle->ResumeSound();
 }
 
@@ -107,6 +108,7 @@ void BaseCharacter::ChangeState(BasicState* next) {
     }
     currentState = next;
     next->EnterState();
+    Opponent().AlertAI(next->ID());
 }
 
 void BaseCharacter::SwitchToMultipleState(const std::vector<BasicState*>& states) {
@@ -129,10 +131,12 @@ float BaseCharacter::GravityEfforts() const {
     return stateID() == StateID::DashStateID || stateID() == StateID::UltimateSkillStateID ? 0 : 1;
 }
 
+bool BaseCharacter::isTraining() { return GameData::I().CurrentGameMode() == GameMode::TRAINING; }
+
 void BaseCharacter::SetHP(int hp) {
     mHp = hp;
     if (mHp <= 0) {
-        if (GameData::I().CurrentGameMode() == GameMode::TRAINING)
+        if (isTraining())
             mHp = maxHP;
         else
             OnDead();
@@ -187,6 +191,12 @@ void BaseCharacter::LoadLevelPower() {
     SetKI(std::max(KI(), maxKI() / 2));
     maxHP = level.maxHP;
     SetHP(maxHP);
+    LoadStateData();
+}
+
+void BaseCharacter::LoadStateData() {
+    for (const std::unique_ptr<BasicState>& state : mStates) state->LoadData();
+    for (const HitData& hit : currentPowerData().hitDataList) effectSpam->AddNewPrefab(hit.hitFx);
 }
 
 bool BaseCharacter::PowerUpLevel() {
@@ -199,6 +209,7 @@ bool BaseCharacter::PowerUpLevel() {
     maxHP = level.maxHP;
     // The damage taken so far carries over.
     SetHP(level.maxHP + mHp - previous.maxHP);
+    LoadStateData();
     audioHandle->LoadAudio(level.soundData);
     return true;
 }

@@ -44,6 +44,7 @@ public:
     // Ignored once the battle is decided.
     void OnDead();
     virtual void OnWin();
+    // The game's pause. It leaves `isPause` alone, so it does not free a fighter that a skill holds.
     void OnPause();
     void OnResume();
     void HideCharacter();
@@ -53,6 +54,7 @@ public:
     BaseCharacter& Opponent() const { return *_opponent->CurrentCharacter(); }
     bool IsAssist() const { return BattleInfo->CurrentCharacter() != this; }
     bool IsComputer() const { return opMask == Layer::PLAYER; }
+    static bool isTraining();
     bool isDead() const { return mIsDead; }
 
     // Health, KI and power levels
@@ -88,6 +90,9 @@ public:
     // The id of the ultimate that runs, or ran last.
     int UltimateSkillId() const;
     float GravityEfforts() const;
+    // Notices of what the opponent does. Neither kind of fighter answers them.
+    virtual void AlertAI(StateID /*entered*/) {}
+    virtual void AlertUltimateSkill() {}
 
     // Hits
 
@@ -167,6 +172,7 @@ public:
     const std::unique_ptr<UltimateCheckOwnerEvent> CheckOwnerEvent;
 
     bool isFacingRight = false;
+    // Held still by a skill.
     bool isPause = false;
     // A landing effect is due.
     bool isSpawnJumpFX = false;
@@ -202,6 +208,8 @@ protected:
     // Makes the states in which the player's fighter and the computer's differ.
     virtual void MakeFSM() = 0;
     virtual void LoadLevelPower();
+    // Each frame, between the input and the state.
+    virtual void OnUpdate() {}
     void ChangeAnimationController(const std::string& animatorController);
     // The last of its side has fallen.
     virtual void OnSideDefeated() = 0;
@@ -215,6 +223,7 @@ protected:
 
 private:
     void MakeSharedStates();
+    void LoadStateData();
     void AddRankBadge();
     void UpdateKI();
     void FaceBody(bool right);
@@ -223,8 +232,13 @@ private:
     void ShowLandedBlow(const HitData& hit, Vec2 position);
     void CountHitTaken(const HitData& hit);
     bool WouldParry(const HitData& hit) const;
-    // True when the guard or the counter stance has dealt with the hit.
-    bool Defend(const HitData& hit, Vec2 position);
+    void OnGetNormalHit(const HitData& hit, Vec2 position);
+    void OnGetHardHit(const HitData& hit);
+    void OnGetBrokenHit(const HitData& hit);
+    // Each is true when it has dealt with the hit.
+    bool Block(const HitData& hit);
+    bool Parry(const HitData& hit);
+    void ShowParry(Vec2 position);
     void TakeHit(const HitData& hit, CharacterHitState& reaction);
 
     std::vector<std::unique_ptr<BasicState>> mStates;
@@ -235,5 +249,6 @@ private:
     int mHp = 0;
     int mLastUltiHitId = -1;
     bool mIsDead = false;
+    bool mIsGamePaused = false;
     bool mCustomAnimFlow = false;
 };

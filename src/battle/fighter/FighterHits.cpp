@@ -90,8 +90,11 @@ void BaseCharacter::OnGetHit(const HitData& hit, Vec2 position) {
     if (stateID() == StateID::AssitJumpOutID || (battle.IsDecided() && !mIsDead)) return;
 
     if (IsComputer()) CountHitTaken(hit);
-    if (hit.hitType == HitType::Broken || !Defend(hit, position))
-        TakeHit(hit, hit.hitType == HitType::Hard ? *hitHardState : *hitNormalState);
+    switch (hit.hitType) {
+        case HitType::Normal: OnGetNormalHit(hit, position); break;
+        case HitType::Hard: OnGetHardHit(hit); break;
+        case HitType::Broken: OnGetBrokenHit(hit); break;
+    }
     if (hit.hitDirection != HitDirection::None) BattleCamera::I().Jolt();
     battle.Hud().OnHitCount(IsComputer());
 }
@@ -108,24 +111,40 @@ bool BaseCharacter::WouldParry(const HitData& hit) const {
     return canCounterAtk && stateID() == StateID::CounterStateID && hit.canCounter;
 }
 
-bool BaseCharacter::Defend(const HitData& hit, Vec2 position) {
-    if (stateID() == StateID::BlockStateID) {
-        blockState->SetForce(hit.pushVector, hit.moveTime);
-        blockState->ReloadState({});
-        return true;
-    }
-    if (!WouldParry(hit)) return false;
+void BaseCharacter::OnGetNormalHit(const HitData& hit, Vec2 position) {
+    if (Parry(hit))
+        ShowParry(position);
+    else if (!Block(hit))
+        TakeHit(hit, *hitNormalState);
+}
 
-    const HitData& answer = RequireHitData(COUNTER);
-    Opponent().OnGetHit(answer, {});
+void BaseCharacter::OnGetHardHit(const HitData& hit) {
+    if (!Parry(hit) && !Block(hit)) TakeHit(hit, *hitHardState);
+}
+
+void BaseCharacter::OnGetBrokenHit(const HitData& hit) { TakeHit(hit, *hitNormalState); }
+
+bool BaseCharacter::Block(const HitData& hit) {
+    if (stateID() != StateID::BlockStateID) return false;
+    blockState->SetForce(hit.pushVector, hit.moveTime);
+    blockState->ReloadState({});
+    return true;
+}
+
+bool BaseCharacter::Parry(const HitData& hit) {
+    if (!WouldParry(hit)) return false;
+    Opponent().OnGetHit(RequireHitData(COUNTER), {});
     // An answer that wins the fight has ended the stance.
     if (currentState == counterState) counterState->ReloadState({});
-    if (hit.hitType == HitType::Normal && answer.hitFx) {
-        const Ref<Object> effect = effectSpam->SpawnPrefab(answer.hitFx);
-        effect->SetRotation(Random::Cosmetic().Range(0.0f, FullTurn));
-        effect->SetPosition(position + GetOpDirection());
-    }
     return true;
+}
+
+void BaseCharacter::ShowParry(Vec2 position) {
+    const Template& hitFx = RequireHitData(COUNTER).hitFx;
+    if (!hitFx) return;
+    const Ref<Object> effect = effectSpam->SpawnPrefab(hitFx);
+    effect->SetRotation(Random::Cosmetic().Range(0.0f, FullTurn));
+    effect->SetPosition(position + GetOpDirection());
 }
 
 void BaseCharacter::TakeHit(const HitData& hit, CharacterHitState& reaction) {

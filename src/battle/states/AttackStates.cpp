@@ -79,6 +79,12 @@ void CharacterAtkComboState::ExitState() {
     StopGhost();
 }
 
+void CharacterNormalSkillState::LoadData() {
+    mStateData = &Level().normalMoveData;
+    Effects().AddNewPrefab(Data().projectile.prefab);
+    Effects().AddNewPrefab(Data().particleFx.prefab);
+}
+
 void CharacterNormalSkillState::EnterState() {
     BeginShot();
     mParent.isTakeShield = false;
@@ -95,12 +101,15 @@ void CharacterNormalSkillState::BeginShot() {
 
 void CharacterNormalSkillState::ExcuseState() {
     mRunStateTime += Time::Delta();
-    if (mRunStateTime > Data().particleFx.timeCreate && !std::exchange(mIsSpawnParticle, true))
-        Spawn(Data().particleFx, mParent.GetOpDirection());
-    if (mRunStateTime > Data().projectile.timeCreate && !std::exchange(mIsSpawnProjectile, true)) {
-        mShot = Spawn(Data().projectile, mParent.GetOpDirection());
-        StartSkill(mShot);
-    }
+    if (mRunStateTime > Data().particleFx.timeCreate && !std::exchange(mIsSpawnParticle, true)) SpawnParticleFX();
+    if (mRunStateTime > Data().projectile.timeCreate && !std::exchange(mIsSpawnProjectile, true)) SpawnProjectile();
+}
+
+void CharacterNormalSkillState::SpawnParticleFX() { Spawn(Data().particleFx, mParent.GetOpDirection()); }
+
+void CharacterNormalSkillState::SpawnProjectile() {
+    mShot = Spawn(Data().projectile, mParent.GetOpDirection());
+    StartSkill(mShot);
 }
 
 bool CharacterNormalSkillState::IsOver() const {
@@ -126,17 +135,18 @@ void CharacterSuperSkillState::EnterState() {
 }
 
 void CharacterSuperSkillState::ExcuseState() {
-    SpawnDue(Data().Projectiles, mIsSpawnProjectile, [this](const Projectile& due) { SpawnProjectile(due); });
+    SpawnDue(Data().Projectiles, mIsSpawnProjectile, [this](const Projectile& due) { SpawnProjectile(due, 0); });
     mRunStateTime += Time::Delta();
 }
 
-void CharacterSuperSkillState::SpawnProjectile(const Projectile& projectile) {
+void CharacterSuperSkillState::SpawnProjectile(const Projectile& projectile, float startDelay) {
     mSuperSkill = Spawn(projectile, mAtkDirection);
     const Ref<BaseSkill> skill = mSuperSkill ? mSuperSkill->GetComponent<BaseSkill>() : nullptr;
-    if (!skill) return;
+    StartAfter(skill, startDelay, [this, skill] {
     PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
     skill->StartSkill(mParent);
     skill->SetHitDataIndex(HitDataIndexName::SUPER_ATK_PUSH, HitDataIndexName::SUPER_ATK_2);
+});
 }
 
 void CharacterSuperSkillState::ReloadState(const ReloadStateParam& message) {

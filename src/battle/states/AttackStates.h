@@ -9,6 +9,7 @@ public:
     CharacterAtkComboState(BaseCharacter& parent, int comboIndex)
         : CharacterState(parent, StateID::AtkComboStateID), mComboIndex(comboIndex) {}
 
+    void LoadData() override { mStateData = &Level().atkData[mComboIndex]; }
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
@@ -16,7 +17,7 @@ public:
     void ExitState() override;
 
 protected:
-    const AtkStateData& Data() const { return Level().atkData[mComboIndex]; }
+    const AtkStateData& Data() const { return *mStateData; }
     bool HasAnimationFinished() const { return mParent.AnimatorNormalizedTime() >= 1; }
 
     const int mComboIndex;
@@ -27,6 +28,7 @@ private:
     bool IsLastStep() const { return mComboIndex == GameConfig::MAX_ATK_COMBO - 1; }
     void QueueFollowUp();
 
+    const AtkStateData* mStateData = nullptr;
     float mAtkSpeed = 0;
     float mAtkDirection = 0;
     BasicState* mNextState = nullptr;
@@ -37,19 +39,23 @@ class CharacterNormalSkillState : public CharacterState {
 public:
     explicit CharacterNormalSkillState(BaseCharacter& parent) : CharacterState(parent, StateID::NormalSkillStateID) {}
 
+    void LoadData() override;
     bool CanEnterState() override { return CanPay(Data().kiCost); }
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
 
 protected:
-    const NormalMoveData& Data() const { return Level().normalMoveData; }
+    const NormalMoveData& Data() const { return *mStateData; }
     // Pays for one shot and starts its timing.
     void BeginShot();
 
 private:
+    void SpawnParticleFX();
+    void SpawnProjectile();
     bool IsOver() const;
 
+    const NormalMoveData* mStateData = nullptr;
     bool mIsSpawnParticle = false;
     bool mIsSpawnProjectile = false;
     Ref<Object> mShot;
@@ -60,6 +66,7 @@ class CharacterSuperSkillState : public CharacterState {
 public:
     explicit CharacterSuperSkillState(BaseCharacter& parent) : CharacterState(parent, StateID::SuperSkillStateID) {}
 
+    void LoadData() override { mStateData = &Level().superMoveData; }
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
@@ -67,13 +74,14 @@ public:
     void ExitState() override;
 
 protected:
-    const SuperMoveData& Data() const { return Level().superMoveData; }
+    const SuperMoveData& Data() const { return *mStateData; }
     // The skill has reported its end.
     virtual void EndState() { GoIdle(); }
 
 private:
-    void SpawnProjectile(const Projectile& projectile);
+    void SpawnProjectile(const Projectile& projectile, float startDelay);
 
+    const SuperMoveData* mStateData = nullptr;
     Vec2 mAtkDirection{};
     std::vector<bool> mIsSpawnProjectile;
     Ref<Object> mSuperSkill;

@@ -1,6 +1,5 @@
 // One behaviour of a fighter. Each frame the current state acts (`ExcuseState`) and then decides what follows
-// (`CheckNextState`). States live as long as their fighter and read their numbers from its
-// current power level.
+// (`CheckNextState`). States live as long as their fighter.
 #pragma once
 
 // A role, not a key: the dead and win states share the null state's, and the teleport shares the dash's.
@@ -56,6 +55,8 @@ public:
 
     StateID ID() const { return mStateID; }
 
+    // Takes its record from the fighter's power level: at the start, and after each power-up.
+    virtual void LoadData() {}
     virtual void CheckNextState() {}
     virtual void ReloadState(const ReloadStateParam&) {}
     virtual void ExcuseState() {}

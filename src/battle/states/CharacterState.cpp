@@ -59,3 +59,12 @@ Ref<Object> CharacterState::Spawn(const TimedSpawn& record, Vec2 direction) cons
 void CharacterState::StartSkill(Ref<Object> object) const {
     if (const Ref<BaseSkill> skill = object ? object->GetComponent<BaseSkill>() : nullptr) skill->StartSkill(mParent);
 }
+
+void CharacterState::StartAfter(Ref<BaseSkill> skill, float delay, const Action& start) const {
+    if (!skill) return;
+    if (delay == 0) return start();
+    skill->ForceOwner(mParent);
+    mParent.After(delay, [skill, start] {
+        if (skill) start();
+    });
+}

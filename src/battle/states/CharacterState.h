@@ -7,6 +7,8 @@
 #include "battle/fighter/BaseCharacter.h"
 #include "battle/fighter/FighterPhysicController.h"
 
+class BaseSkill;
+
 class CharacterState : public BasicState {
 public:
     CharacterState(BaseCharacter& parent, StateID id) : BasicState(id), mParent(parent) {}
@@ -44,6 +46,12 @@ protected:
     Ref<Object> Spawn(const TimedSpawn& record, Vec2 direction) const;
     // Starts the skill on the object, if there still is one.
     void StartSkill(Ref<Object> object) const;
+    // Runs `start` at once, or after the delay; a skill that waits is told its owner now.
+    void StartAfter(Ref<BaseSkill> skill, float delay, const Action& start) const;
+    template <class Record>
+    void AddNewPrefabs(const std::vector<Record>& records) const {
+        for (const TimedSpawn& record : records) Effects().AddNewPrefab(record.prefab);
+    }
 
     // Calls `spawn` for the records whose time has come, from number `count` on, and counts them.
     template <class Record, class SpawnOne>

@@ -47,6 +47,16 @@ void CharacterBlockState::CheckNextState() {
     AnswerAttackButtons();
 }
 
+void CharacterCounterState::LoadData() {
+    mStateData = &Level().counterStateData;
+    AddPrefabs();
+}
+
+void CharacterCounterState::AddPrefabs() const {
+    AddNewPrefabs(Data().particleFx);
+    AddNewPrefabs(Data().projectile);
+}
+
 void CharacterCounterState::EnterState() {
     Begin();
     mParent.canCounterAtk = true;
@@ -68,13 +78,18 @@ void CharacterCounterState::ReloadState(const ReloadStateParam&) {
 
 void CharacterCounterState::ExcuseState() {
     if (mCounterActive) {
-        const Vec2 facing = mParent.GetAtkDirection();
         SpawnDue(Data().projectile, mSpawnedProjectiles,
-                 [&](const Projectile& due) { StartSkill(Spawn(due, facing)); });
-        SpawnDue(Data().particleFx, mSpawnedEffects, [&](const ParticleEffect& due) { Spawn(due, facing); });
+                 [this](const Projectile& due) { SpawnProjectile(due); });
+        SpawnDue(Data().particleFx, mSpawnedEffects, [this](const ParticleEffect& due) { SpawnFX(due); });
     }
     mRunStateTime += Time::Delta();
 }
+
+void CharacterCounterState::SpawnProjectile(const Projectile& projectile) const {
+    StartSkill(Spawn(projectile, mParent.GetAtkDirection()));
+}
+
+void CharacterCounterState::SpawnFX(const ParticleEffect& effect) const { Spawn(effect, mParent.GetAtkDirection()); }
 
 void CharacterCounterState::CheckNextState() {
     if (!IsOver()) return;
@@ -127,6 +142,7 @@ void CharacterChargeEnergyState::ExcuseState() {
 void CharacterChargeEnergyState::StartCharging() {
     mIsActiveCharge = true;
     BattleCamera::I().Jolt();
+    Effects().ShowAuraTranform(false);
     mParent.PlayAnimation(AnimationIndex::CHARGE, true);
     Effects().ShowAura(true);
 }
@@ -150,4 +166,9 @@ void CharacterChargeEnergyState::CheckNextState() {
     } else if (mWaitTime <= 0) {
         GoIdle();
     }
+}
+
+void CharacterChargeEnergyState::ExitState() {
+    Effects().ShowAuraTranform(false);
+    Effects().ShowAura(false);
 }

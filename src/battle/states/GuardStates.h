@@ -27,6 +27,7 @@ class CharacterCounterState : public CharacterState {
 public:
     explicit CharacterCounterState(BaseCharacter& parent) : CharacterState(parent, StateID::CounterStateID) {}
 
+    void LoadData() override;
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
@@ -40,8 +41,12 @@ protected:
     bool mCounterActive = false;
 
 private:
-    const CounterStateData& Data() const { return Level().counterStateData; }
+    const CounterStateData& Data() const { return *mStateData; }
+    void AddPrefabs() const;
+    void SpawnProjectile(const Projectile& projectile) const;
+    void SpawnFX(const ParticleEffect& effect) const;
 
+    const CounterStateData* mStateData = nullptr;
     size_t mSpawnedProjectiles = 0;
     size_t mSpawnedEffects = 0;
 };
@@ -54,7 +59,7 @@ public:
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
-    void ExitState() override { Effects().ShowAura(false); }
+    void ExitState() override;
 
 protected:
     bool mIsMaxKi = false;

@@ -56,7 +56,7 @@ void CharacterMoveState::Advance(float direction, bool jump) {
     if (jump)
         Body().Jump({direction * GlobalInfo::CharacterJump.x, GlobalInfo::CharacterJump.y});
     else if (Body().IsGrounded())
-        Body().Move({direction * Level().moveSpd.x * Time::Delta(), 0});
+        Body().Move({direction * mMoveSpeed * Time::Delta(), 0});
     mParent.UpdateFacingEnemy();
     UpdateAnimation(direction);
 }
@@ -94,7 +94,7 @@ void CharacterDashState::EnterState() {
     PlaySound(SoundIndex::DASH);
     const float facing = mParent.isFacingRight ? 1 : -1;
     const bool forward = Input().moveX * facing >= 0;
-    mSpeed = Level().dashStateData.speed * facing * (forward ? 1 : -BackDashSpeedShare);
+    mSpeed = mStateData->speed * facing * (forward ? 1 : -BackDashSpeedShare);
     mParent.PlayAnimation(forward ? AnimationIndex::MOVE_FORWARD : AnimationIndex::MOVE_BACK, true);
     Effects().ShowDash(true, forward);
 }
@@ -107,7 +107,7 @@ void CharacterDashState::ExcuseState() {
 void CharacterDashState::CheckNextState() {
     if (Input().blockHold && Body().IsGrounded()) return GoGuard();
     if (Input().charge && Body().IsGrounded()) return mParent.ChangeState(mParent.chargeEnergyState);
-    if (!AnswerAttackButtons() && mRunStateTime > Level().dashStateData.endTime)
+    if (!AnswerAttackButtons() && mRunStateTime > mStateData->endTime)
         mParent.ChangeState(Input().IsMoving() ? mParent.moveState : mParent.idleState);
 }
 

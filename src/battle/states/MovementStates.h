@@ -29,6 +29,7 @@ class CharacterMoveState : public FootworkState {
 public:
     explicit CharacterMoveState(BaseCharacter& parent) : FootworkState(parent, StateID::MoveStateID) {}
 
+    void LoadData() override { mMoveSpeed = Level().moveSpd.x; }
     void ExcuseState() override;
     void CheckNextState() override;
     void ExitState() override { SetWalkSound(false); }
@@ -41,6 +42,7 @@ private:
     void UpdateAnimation(float direction);
     void SetWalkSound(bool playing);
 
+    float mMoveSpeed = 0;
     bool mIsWalkSoundPlaying = false;
 };
 
@@ -48,12 +50,14 @@ class CharacterDashState : public CharacterState {
 public:
     explicit CharacterDashState(BaseCharacter& parent) : CharacterState(parent, StateID::DashStateID) {}
 
+    void LoadData() override { mStateData = &Level().dashStateData; }
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
     void ExitState() override { Effects().ShowDash(false, true); }
 
 private:
+    const DashStateData* mStateData = nullptr;
     float mSpeed = 0;
 };
 
@@ -62,13 +66,14 @@ class CharacterTeleportState : public CharacterState {
 public:
     explicit CharacterTeleportState(BaseCharacter& parent) : CharacterState(parent, StateID::DashStateID) {}
 
+    void LoadData() override { mStateData = &Level().teleportStateData; }
     bool CanEnterState() override { return false; }
     void EnterState() override;
     void ExcuseState() override;
     void CheckNextState() override;
 
 protected:
-    const TeleportStateData& Data() const { return Level().teleportStateData; }
+    const TeleportStateData& Data() const { return *mStateData; }
 
 private:
     enum class Phase { Hidden, Shown, Attacking };
@@ -76,6 +81,7 @@ private:
     void Reappear();
     void Strike();
 
+    const TeleportStateData* mStateData = nullptr;
     Phase mPhase = Phase::Hidden;
     bool mContinueAtk = false;
 };

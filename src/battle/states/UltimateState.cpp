@@ -21,6 +21,17 @@ void RestoreBody(BaseCharacter& fighter) {
 
 }  // namespace
 
+void CharacterUltimateSkillState::LoadData() {
+    mStateData = &Level().ultimateMoveData;
+    AddPrefabs();
+}
+
+void CharacterUltimateSkillState::AddPrefabs() const {
+    AddNewPrefabs(Data().prepareFx);
+    AddNewPrefabs(Data().auraFx);
+    AddNewPrefabs(Data().projectiles);
+}
+
 void CharacterUltimateSkillState::EnterState() {
     Begin();
     mSkillId = Random::Range(INT_MIN, INT_MAX);
@@ -51,9 +62,11 @@ void CharacterUltimateSkillState::ShowBallEarly() {
 
 void CharacterUltimateSkillState::ExcuseState() {
     const UltimateMoveData& data = Data();
-    mParent.canBeTeleportAtk = mRunStateTime < data.chargeEnergyTime;
+    const bool isCharging = mRunStateTime < data.chargeEnergyTime;
+    if (isCharging && !mParent.canBeTeleportAtk) mParent.Opponent().AlertUltimateSkill();
+    mParent.canBeTeleportAtk = isCharging;
     SpawnDue(data.prepareFx, mSpawnedPrepareFx, [this](const ParticleEffect& due) { SpawnPrepareEffect(due); });
-    SpawnDue(data.auraFx, mSpawnedAuraFx, [this](const ParticleEffect& due) { SpawnOwned(due, mAuraFxSpawn); });
+    SpawnDue(data.auraFx, mSpawnedAuraFx, [this](const ParticleEffect& due) { SpawnAuraEffect(due); });
     SpawnDue(data.projectiles, mIsSpawnProjectile, [this](const Projectile& due) { SpawnProjectile(due, 0); });
     if (mHitUltimateSkill && Input().screenTab && mSuperSkill) mSuperSkill->OwnerPushSpeed(data.pushSpeed);
     mRunStateTime += Time::Delta();
@@ -79,9 +92,7 @@ void CharacterUltimateSkillState::SpawnProjectile(const Projectile& projectile, 
         object->SetPosition({opponentX + projectile.offset.x * mAtkDirection.x, projectile.offset.y});
     }
     mSuperSkill = object->GetComponent<BaseSkill>();
-    if (startDelay == 0) return StartSkill(object);
-    if (mSuperSkill) mSuperSkill->ForceOwner(mParent);
-    mParent.After(startDelay, [this, object] { StartSkill(object); });
+    StartAfter(mSuperSkill, startDelay, [this, object] { StartSkill(object); });
 }
 
 void CharacterUltimateSkillState::Despawn(std::vector<Ref<Object>>& owned) const {

@@ -4,13 +4,12 @@
 
 #include "battle/states/CharacterState.h"
 
-class BaseSkill;
-
 class CharacterUltimateSkillState : public CharacterState {
 public:
     explicit CharacterUltimateSkillState(BaseCharacter& parent)
         : CharacterState(parent, StateID::UltimateSkillStateID) {}
 
+    void LoadData() override;
     bool CanEnterState() override { return CanPay(Data().kiCost); }
     void EnterState() override;
     void ExcuseState() override;
@@ -25,15 +24,18 @@ public:
 private:
     using Type = UltimateMoveData::UltimateSKillType;
 
-    const UltimateMoveData& Data() const { return Level().ultimateMoveData; }
+    const UltimateMoveData& Data() const { return *mStateData; }
+    void AddPrefabs() const;
     void ShowBallEarly();
     void SpawnPrepareEffect(const ParticleEffect& effect);
+    void SpawnAuraEffect(const ParticleEffect& effect) { SpawnOwned(effect, mAuraFxSpawn); }
     // Notes the object in `owned` unless it ends by itself.
     Ref<Object> SpawnOwned(const TimedSpawn& record, std::vector<Ref<Object>>& owned) const;
     void SpawnProjectile(const Projectile& projectile, float startDelay);
     void Despawn(std::vector<Ref<Object>>& owned) const;
     void RestoreFighters() const;
 
+    const UltimateMoveData* mStateData = nullptr;
     int mSkillId = 0;
     Vec2 mAtkDirection{};
     std::vector<Ref<Object>> mPrepareFxSpawn, mAuraFxSpawn;

@@ -14,6 +14,9 @@ public:
     // Whatever else opens on its layer is drawn above it.
     void LateUpdate() override { Obj().SetAsFirstSibling(); }
 
+    // Called when a battle is unloaded. The screen keeps nothing of one.
+    static void DeleteCache() {}
+
     // One for each slot of a line-up. A portrait's parent is its frame.
     std::vector<Ref<Image>> P1Image, P2Image;
     std::vector<Ref<Text>> PlayerNameText, NPCNameText;

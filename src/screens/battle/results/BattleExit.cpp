@@ -9,6 +9,7 @@
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "framework/ui/CanvasManager.h"
+#include "screens/battle/PreBattleMenu.h"
 #include "screens/battle/hud/BattleMenu.h"
 #include "screens/battle/results/FighterOffers.h"
 
@@ -78,6 +79,7 @@ Routine CRUnloadBattleScene(Variant variant, Ref<BaseUIMenu> popup, std::string 
     if (allowsInterstitial && variant.lingersInArena) ShowInterstitial(variant, popup->UIIdentifier);
 
     BattleManager::I().Unload();
+    PreBattleMenu::DeleteCache();
     co_await NextFrame();
     CanvasManager::PopAllLayer(eUILayer::Menu);
     CanvasManager::PopAllLayer(eUILayer::Popup);
