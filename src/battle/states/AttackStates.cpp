@@ -143,10 +143,10 @@ void CharacterSuperSkillState::SpawnProjectile(const Projectile& projectile, flo
     mSuperSkill = Spawn(projectile, mAtkDirection);
     const Ref<BaseSkill> skill = mSuperSkill ? mSuperSkill->GetComponent<BaseSkill>() : nullptr;
     StartAfter(skill, startDelay, [this, skill] {
-    PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
-    skill->StartSkill(mParent);
-    skill->SetHitDataIndex(HitDataIndexName::SUPER_ATK_PUSH, HitDataIndexName::SUPER_ATK_2);
-});
+        PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
+        skill->StartSkill(mParent);
+        skill->SetHitDataIndex(HitDataIndexName::SUPER_ATK_PUSH, HitDataIndexName::SUPER_ATK_2);
+    });
 }
 
 void CharacterSuperSkillState::ReloadState(const ReloadStateParam& message) {

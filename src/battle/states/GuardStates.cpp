@@ -78,8 +78,7 @@ void CharacterCounterState::ReloadState(const ReloadStateParam&) {
 
 void CharacterCounterState::ExcuseState() {
     if (mCounterActive) {
-        SpawnDue(Data().projectile, mSpawnedProjectiles,
-                 [this](const Projectile& due) { SpawnProjectile(due); });
+        SpawnDue(Data().projectile, mSpawnedProjectiles, [this](const Projectile& due) { SpawnProjectile(due); });
         SpawnDue(Data().particleFx, mSpawnedEffects, [this](const ParticleEffect& due) { SpawnFX(due); });
     }
     mRunStateTime += Time::Delta();
