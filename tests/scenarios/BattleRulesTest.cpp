@@ -172,6 +172,7 @@ TEST_F(BattleRules, ContentThatDoesNotMatchTheTablesIsAnErrorAndLeadsBack) {
         EXPECT_THAT(errors, testing::HasSubstr(problem));
         EXPECT_FALSE(BattleManager::IsInstanceValid());
         EXPECT_FALSE(CanvasManager::IsSpecificUIShown("PreBattle"));
+        EXPECT_TRUE(CanvasManager::IsSpecificUIShown("MainMenu"));
     };
     Open("VERSUS 0 99");
     expectAbandoned("99");

@@ -1,3 +1,4 @@
+#include "battle/effects/GhostEffectSkeleton.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,18 @@ TEST_F(CombatEffectsTest, AfterImagesFadeWithAgeAndAllGo) {
     source->Destroy();
     Step(12);
     EXPECT_TRUE(sprites().empty());
+}
+
+TEST_F(CombatEffectsTest, AFightersAfterImageFadesOverTwentyFrames) {
+    const auto ghost = Spawn(R"({"GhostEffectSkeleton": {}})")->GetComponent<GhostEffectSkeleton>();
+    const auto body = Spawn(R"({"SpriteRenderer": {}})");
+    const auto renderer = body->GetComponent<SpriteRenderer>();
+    ghost->StartRoutine(ghost->FadeTrailPart(body, {renderer}));
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.95f);
+    Step(19);
+    EXPECT_EQ(renderer->color.a, 0);
+    Step(1);
+    EXPECT_FALSE(body);
 }
 
 TEST_F(CombatEffectsTest, AShineSweepsAcrossAndLeavesItsWidgetAsItWas) {

@@ -106,6 +106,11 @@ TEST_F(SkillToolsTest, AProjectileIsPlacedFromItsAnchorOrTheOpponentAndMirroredW
     EXPECT_EQ(place({.randomOffset = Vec2(9, 9)}), Vec2(-9, 9));
     EXPECT_EQ(place({.moveOffsetSpawnY = 5}), Vec2(-4, 7)) << "the random offset does not stay on the record";
     EXPECT_EQ(place({.isOnEnemy = true}), Npc().bodyTrans->Position() + Vec2(-4, 2));
+
+    const Ref<Object> stretched = SpawnPrefabsHitFX::SpawnProjectileScaleFX(Player(), record, anchor, 3, false, false);
+    EXPECT_EQ(stretched->Position(), Vec2(-4, 2));
+    EXPECT_FLOAT_EQ(stretched->LocalScale().x, 3 * stretched->LocalScale().y);
+    EXPECT_FALSE(stretched->GetComponent<BaseSkill>()->IsStarted);
 }
 
 TEST_F(SkillToolsTest, AHubSlotCallsItsNewestHandlerWhileThatOneLives) {
