@@ -28,9 +28,9 @@ constexpr const char* FullscreenTemplate = "UI/Parts/FullscreenVideo";
 
 // The name is a number, so no address can choose where its file goes. Empty for an address that is not fetched.
 fs::path FileFor(const std::string& url, const char* extension) {
-    const std::string name = IsWebAddress(url) ? Utility::GetUrlFilename(url).value_or("") : "";
-    if (name.empty()) return {};
-    const int hash = NameHash(name.substr(0, name.find('.')));
+    const std::optional<std::string> name = Utility::GetUrlFilename(url);
+    if (!IsWebAddress(url) || !name || name->empty()) return {};
+    const int hash = NameHash(name->substr(0, name->find('.')));
     return Utility::GetSavePath() / fmt::format("{}.{}", hash, extension);
 }
 
