@@ -15,11 +15,9 @@ namespace {
 
 constexpr float LoadingPopupSeconds = 1.5f;
 
-void CloseLoadingPopup() { CanvasManager::Pop(ScreenIds::UIPopupLoading); }
-
 }  // namespace
 
-void GameAds::Start() { EventOnFullScreenAdsShown.Subscribe(this, CloseLoadingPopup); }
+void GameAds::Start() { EventOnFullScreenAdsShown.Subscribe(this, OnFullScreenAdShowSuccess); }
 
 void GameAds::ShowFull(const Action& callBack, Text location) {
     GameAds& ads = I();
@@ -35,8 +33,10 @@ void GameAds::ShowFull(const Action& callBack, Text location) {
 Routine GameAds::CRShowBehindLoadingPopup(std::string location) {
     CanvasManager::Push(ScreenIds::UIPopupLoading);
     co_await UnscaledSeconds(LoadingPopupSeconds);
-    I().ShowInterstitial([](bool) { CloseLoadingPopup(); }, location);
+    I().ShowInterstitial([](bool) { OnFullScreenAdShowSuccess(); }, location);
 }
+
+void GameAds::OnFullScreenAdShowSuccess() { CanvasManager::Pop(ScreenIds::UIPopupLoading); }
 
 void GameAds::RefreshBanner() {
     if (GameIAP::I().IsRemoveAdsOffer())

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnRewardAdsViewed(bool success) override;
+    static void OnFullScreenAdShowSuccess();
     static Routine CRShowBehindLoadingPopup(std::string location);
     static Routine CRAnnounceFighter(int fighterId);
 };

@@ -12,11 +12,9 @@ Routine RewardedAds::CRCountdown(std::vector<Ref<AdCountdown>> widgets) {
     co_await Seconds(GameRemoteConfig::I().TimeAdsCounter);
 }
 
-bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std::string& itemType,
-                       const std::string& placement) {
+bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std::string& itemType) {
     AdsManager& ads = AdsManager::I();
-    if (ads.IsRewardAvailable(location, placement))
-        return ads.ShowRewardVideo(std::move(onEnd), location, itemType, placement);
+    if (ads.IsRewardAvailable(location)) return ads.ShowRewardVideo(std::move(onEnd), location, itemType);
     ShowNoAdsMessage();
     return false;
 }

@@ -16,8 +16,7 @@ namespace RewardedAds {
 Routine CRCountdown(std::vector<Ref<AdCountdown>> widgets);
 
 // True when a video began; only then does `onEnd` run. When none is available the player is told.
-bool Show(AdCallback onEnd, const std::string& location, const std::string& itemType,
-          const std::string& placement = {});
+bool Show(AdCallback onEnd, const std::string& location, const std::string& itemType);
 
 Ref<BaseUIMenu> ShowNoAdsMessage();
 

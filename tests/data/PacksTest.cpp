@@ -49,7 +49,7 @@ TEST_F(Packs, EveryLastingPackIsOwnedOnceTakenOrEarnedWithAds) {
             if (group.Name() == GameIAP::FirstPurchasePack) continue;
             GameData::I().SetData("");
             if (withAds)
-                Catalogue().GrantForAds(group.Name(), "test");
+                Catalogue().UnlockPack(group.Name(), "test");
             else
                 Take(group.Name());
             EXPECT_EQ(Catalogue().IsOwned(group.Name()), group.CurrentActivePackage().Type != eProductType::Consumable)
@@ -74,9 +74,11 @@ TEST_F(Packs, AVariantBelongsToItsPacksGroup) {
     EXPECT_FLOAT_EQ(Catalogue().GetFakePrice("plain"), 19.99f);
 
     Catalogue().SetActivePackages(std::vector<std::string>{"a.b.c.starterpack.x2"});
+    Catalogue().UnlockPack("starterpack", "test");
+    EXPECT_FALSE(Logged("UnHandle Reward")) << "a pack earned with ads skips it in silence";
     EXPECT_EQ(Take("starterpack"), "took starterpack");
     EXPECT_TRUE(Logged("UnHandle Reward"));
-    EXPECT_EQ(GameData::I().GetSoftCurrency(), 9);
+    EXPECT_EQ(GameData::I().GetSoftCurrency(), 2 * 9);
 }
 
 }  // namespace

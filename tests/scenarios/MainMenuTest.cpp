@@ -90,9 +90,9 @@ TEST_F(MainMenuTest, EveryThirdVisitOffersAPack) {
 
 TEST_F(MainMenuTest, ATakenPacksBannerGivesItsPlaceToTheNextInLine) {
     Begin();
-    EXPECT_THAT(Banners(), testing::ElementsAre("1st", "removeads02", "endgamepack", "universalpack"));
+    EXPECT_THAT(Banners(), testing::ElementsAre("starterpack", "removeads02", "endgamepack", "universalpack"));
     Take(GameIAP::RemoveAdsPack02);
-    EXPECT_THAT(Banners(), testing::ElementsAre("1st", "avengerpack", "endgamepack", "universalpack"));
+    EXPECT_THAT(Banners(), testing::ElementsAre("starterpack", "avengerpack", "endgamepack", "universalpack"));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "app/GlobalInfo.h"
 #include "data/packs/GameIAP.h"
+#include "engine/ui/Text.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/ui/CanvasManager.h"
+#include "screens/menus/main/MainMenu_BigPromo.h"
+#include "screens/store/packs/PromoPackMain.h"
 #include "screens/store/packs/SpecialPackPopup.h"
+#include "screens/store/tiles/IAPStoreItem.h"
 #include "support/StoreScenario.h"
 
 namespace {
@@ -17,11 +22,15 @@ struct PackOffersTest : StoreScenario {
         CanvasManager::Push(GlobalInfo::UIPopupIAPPack, {pack, "MainMenu"});
         Do("wait 0.5");
     }
+    static std::string CarouselTitle() {
+        return CanvasManager::GetMenu("MainMenu")->Obj().GetComponentInChildren<PromoPackMain>()->TitleText->GetText();
+    }
+    void OpenBonus() { Do("open Popup/FirstPurchasePopup; wait 0.5"); }
 };
 
 TEST_F(PackOffersTest, APackTakenFromTheCarouselReadsAsOwnedEverywhere) {
     Do("returning");
-    for (int i = 0; i < 10 && !Shows("Starter Pack"); ++i) Tap("NextPackButton");
+    for (int i = 0; i < 10 && CarouselTitle() != "Starter Pack"; ++i) Tap("NextPackButton");
     Tap("ClickPack");
     EXPECT_TRUE(Shows("1.98 USD"));
     Tap("PackButton");
@@ -49,6 +58,29 @@ TEST_F(PackOffersTest, APackTakenFromTheCarouselReadsAsOwnedEverywhere) {
     }
 }
 
+TEST_F(PackOffersTest, NoScreenOffersTheFirstPackBonusWhichNothingGrants) {
+    Do("returning");
+    std::vector<std::string> offered = GlobalInfo::I().showPacks;
+    for (const char* id : {"MainMenu", "ShopMenu", "IAPStoreMenu", "Popup/GoldIAPPopup", "Popup/DiamondIAPPopup"}) {
+        Object& screen = CanvasManager::Push(id)->Obj();
+        for (const auto& banner : screen.GetComponentsInChildren<MainMenu_BigPromo>(Search::All))
+            offered.push_back(banner->PackName);
+        for (const auto& tile : screen.GetComponentsInChildren<IAPStoreItem>(Search::All))
+            offered.push_back(tile->PackName);
+    }
+    EXPECT_THAT(offered, testing::IsSupersetOf({"removeads02", "x2gold", "diamondpack2"}));
+    EXPECT_THAT(offered, testing::Not(testing::Contains(GameIAP::FirstPurchasePack)));
+}
+
+TEST_F(PackOffersTest, AnOwnedPacksTileGoesLastOnceTheShopIsTold) {
+    Do("returning");
+    OpenPacksTab();
+    Tap("starterpack/PackButton");
+    GameData::EventOnPackOwnedUpdated.Raise();
+    const Ref<Object> tile = CanvasManager::GetMenu("ShopMenu")->Obj().FindDeep("starterpack");
+    EXPECT_EQ(tile->Parent()->Children().back(), tile);
+}
+
 TEST_F(PackOffersTest, TheRostersTileTakesThePackOfTheFighterInFocus) {
     Do("returning");
     Tap("FightersButton");
@@ -62,7 +94,7 @@ TEST_F(PackOffersTest, TheRostersTileTakesThePackOfTheFighterInFocus) {
 
 TEST_F(PackOffersTest, WithEveryPackOwnedTheCarouselGoesAndTheBonusLeadsToTheShop) {
     Do("returning");
-    Tap("1st");
+    OpenBonus();
     Tap("ButtonBuy");
     EXPECT_EQ(TopScreen(), "Popup/IAPPackPopup");
     Tap("ButtonBack");
@@ -70,7 +102,7 @@ TEST_F(PackOffersTest, WithEveryPackOwnedTheCarouselGoesAndTheBonusLeadsToTheSho
     Tap("PackButton");
     EXPECT_FALSE(CanPress("ClickPack"));
 
-    Tap("1st");
+    OpenBonus();
     Tap("ButtonBuy");
     EXPECT_TRUE(Shows("Double rewards")) << "the one pack left";
     EXPECT_FALSE(CanPress("NextPackButton"));
@@ -78,7 +110,7 @@ TEST_F(PackOffersTest, WithEveryPackOwnedTheCarouselGoesAndTheBonusLeadsToTheSho
     CloseReward();
     EXPECT_EQ(Diamonds(), 100);
 
-    Tap("1st");
+    OpenBonus();
     Tap("ButtonBuy");
     EXPECT_EQ(TopScreen(), "ShopMenu");
     EXPECT_TRUE(Shows("OWNED"));
@@ -104,8 +136,13 @@ TEST_F(PackOffersTest, TheRemotePromotionsAdsEarnAPackOnTheTileAndInThePopup) {
 
 TEST_F(PackOffersTest, TheOfflineOffersAdsEarnItsPackOnceBackOnline) {
     Do("returning; network off; ads none; wait 4");
-    GlobalInfo::ShowAdsPackEndGame(*CanvasManager::GetCurrentMenu());
-    Do("wait 0.5");
+    GameData::I().SetRateStatus(true);
+    for (int win = 0; win < 3; ++win) {
+        CanvasManager::PopAllLayer(eUILayer::Popup);
+        CanvasManager::PopAllLayer(eUILayer::Menu);
+        Do("battle VERSUS 0 1; wait 8; set p2.hp 0; until Popup/WinPopup; wait 4; tap ButtonNormal");
+        CloseReward();
+    }
     EXPECT_TRUE(Shows("WATCH 0/15"));
     Do("tap PackAdsNewButton; wait 2");
     EXPECT_TRUE(Shows("No Reward Ads"));
@@ -118,7 +155,8 @@ TEST_F(PackOffersTest, TheOfflineOffersAdsEarnItsPackOnceBackOnline) {
     EXPECT_FALSE(IsOpen("Popup/IAPPackPopup"));
 
     CloseReward();  // the fighter for ten videos
-    OpenPacksTab();
+    Do("open ShopMenu; wait 0.5");
+    Tap("PacksTab");
     Try("tap endgamepack/PackAdsNewButton");
     Do("wait 2");
     EXPECT_FALSE(CanPress("AdClose")) << "an owned pack asks for no more ads";
@@ -161,6 +199,21 @@ TEST_F(TwoHourOfferTest, ItEndsAfterARestartThoughNoScreenShowsIt) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(TwoHourOfferTest, ItIsNotCutShortForAPlayerWhoseAdsAreRemoved) {
+    AdsManager::I().PurchaseRemoveAds();
+    Tap("starterpack/PackButton");
+    Skip(Hour);
+    EXPECT_TRUE(IsRunning());
+    Skip(Hour);
+    EXPECT_FALSE(IsRunning() || GameIAP::I().IsOwned(GameIAP::RemoveAdsPack02));
+}
+
+TEST_F(TwoHourOfferTest, ItsEndBringsNoBannerOntoTheMainMenu) {
+    Tap("BackButton");
+    Skip(2 * Hour);
+    EXPECT_FALSE(IsRunning() || CanPress("AdBanner"));
+}
+
 TEST_F(PackOffersTest, ASpecialPackGivesItsPerk) {
     Do("returning");
     CanvasManager::Push(GlobalInfo::UIPopupSpecialPack, {SpecialPackPopup::eSpecialPackType::x2Diamond});
@@ -185,6 +238,7 @@ TEST_F(PackOffersTest, TheAdGiftsOpenOneAfterAnother) {
 
 TEST_F(PackOffersTest, TheDiamondPopupPaysForAWholeAdAndClosesEitherWay) {
     Do("returning; open Popup/AdsDiamondPopup; wait 0.5");
+    EXPECT_THAT(State()["texts"].Dump(), testing::Not(testing::HasSubstr("Bonus")));
     WatchAndSkip("ButtonYes");
     EXPECT_EQ(TopScreen(), "MainMenu");
     EXPECT_EQ(Diamonds(), 0);

@@ -68,11 +68,16 @@ void DailyRecord::Fields(FieldList& fields) {
 
 void DailyTaskManager::OnDataSet(bool) {
     mSaveData.DailyRewardClaimedTime = std::max(mSaveData.DailyRewardClaimedTime, 0);
-    After(MissionTableDelay, [this] { AddMissingMissions(); });
+    StartRoutine(LoadingConfigDailyMission());
     CheckReset();
     AddCounterInGameOnDay();
-    if (GetCounterInGameOnDay() > 1) SetIsWasWV(true);
+    CheckCanRewardX4();
     TimeToResetX4();
+}
+
+Routine DailyTaskManager::LoadingConfigDailyMission() {
+    co_await Seconds(MissionTableDelay);
+    AddMissingMissions();
 }
 
 Routine DailyTaskManager::CRCheckReset() {
@@ -97,6 +102,11 @@ void DailyTaskManager::CheckReset() {
     record.TimeOutOnDay = ToFileTime(now);
     ResetDailyMission();
     GameData::I().RecheckAdPack();
+}
+
+// Only the day's first start is boosted.
+void DailyTaskManager::CheckCanRewardX4() {
+    if (GetCounterInGameOnDay() > 1) SetIsWasWV(true);
 }
 
 void DailyTaskManager::TimeToResetX4() {

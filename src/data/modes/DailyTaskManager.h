@@ -108,7 +108,9 @@ public:
 
 private:
     void OnDataSet(bool fresh) override;
+    Routine LoadingConfigDailyMission();
     void AddMissingMissions();
+    void CheckCanRewardX4();
     void TimeToResetX4();
     void ResetVideoCounters();
     Routine CRCheckReset();

@@ -80,10 +80,15 @@ void GameIAP::OnPurchaseSucceededEvent(Text packageId) {
 }
 
 void GameIAP::HandleReward(Text rewardName, int rewardAmount) {
-    Grant(rewardName, rewardAmount, {"iap", FighterUnlockReason::IAP_PACK, mPurchaseLocation, mDoubleCurrency});
+    GameData& player = GameData::I();
+    const Source source{"iap", FighterUnlockReason::IAP_PACK, mPurchaseLocation, mDoubleCurrency};
+    if (rewardName == Reward_SingleFighter)
+        player.UnlockFighter(player.GetLastBuySingleFighter(), FighterUnlockReason::IAP_SINGLE, source.location);
+    else if (!Grant(rewardName, rewardAmount, source))
+        Log::Error("[IAPManager] UnHandle Reward");
 }
 
-void GameIAP::GrantForAds(Text packName, Text location) {
+void GameIAP::UnlockPack(Text packName, Text location) {
     const PackageInfo* package = FindPackage(packName);
     if (!package) return;
     const Source source{GameTracking::ADSPACK_PARAM, FighterUnlockReason::ADS, location, HasFirstTakeBonus(packName)};
@@ -93,7 +98,7 @@ void GameIAP::GrantForAds(Text packName, Text location) {
     OnIAPPackRefreshed();
 }
 
-void GameIAP::Grant(Text rewardName, int amount, const Source& source) {
+bool GameIAP::Grant(Text rewardName, int amount, const Source& source) {
     GameData& player = GameData::I();
     if (rewardName == Reward_Gold || rewardName == Reward_Diamond) {
         const int multiplier = (source.doubleCurrency ? GlobalInfo::IAPBonusMultiplier : 1) * OfferMultiplier();
@@ -101,8 +106,6 @@ void GameIAP::Grant(Text rewardName, int amount, const Source& source) {
                      SaturatedProduct(amount, multiplier), source.reason);
     } else if (rewardName == Reward_Character || rewardName == Reward_Universal) {
         player.UnlockFighter(amount, source.unlockReason, source.location);
-    } else if (rewardName == Reward_SingleFighter) {
-        player.UnlockFighter(player.GetLastBuySingleFighter(), FighterUnlockReason::IAP_SINGLE, source.location);
     } else if (rewardName == Reward_RemoveAds) {
         AdsManager::I().PurchaseRemoveAds();
     } else if (rewardName == Reward_RemoveAds02) {
@@ -116,8 +119,9 @@ void GameIAP::Grant(Text rewardName, int amount, const Source& source) {
         for (const BoosterType booster : {BoosterType::POWER, BoosterType::HP, BoosterType::KI})
             player.GainBooster(booster, BoosterPackAmount);
     } else {
-        Log::Error("[IAPManager] UnHandle Reward");
+        return false;
     }
+    return true;
 }
 
 void GameIAP::TrackPurchase(Text packageId, Text location) {
@@ -163,7 +167,7 @@ bool GameIAP::HasFirstTakeBonus(Text packName) const {
 }
 
 bool GameIAP::IsRemoveAdsOffer() const {
-    return mSaveData.RemoveAdsOffer || GameRemoteConfig::I().IsAdsRemovedAdsOffer();
+    return HasTakenRemoveAdsOffer() || GameRemoteConfig::I().IsAdsRemovedAdsOffer();
 }
 
 void GameIAP::ExternalPurchaseRemoveAdsOffer() {

@@ -62,7 +62,7 @@ public:
     // A pack that is already owned is refused, and its callback is told so.
     bool TakePack(Text packName, CallbackDelegate callback, Text location) override;
     // Grants a pack that has been earned by watching ads; counts it, reports it and refreshes the owned packs.
-    void GrantForAds(Text packName, Text location);
+    void UnlockPack(Text packName, Text location);
 
     // A pack is owned when it is not consumable and the player has every one of its rewards.
     void UpdateOwnedPack();
@@ -74,6 +74,7 @@ public:
 
     // Taken, or earned for two hours.
     bool IsRemoveAdsOffer() const;
+    bool HasTakenRemoveAdsOffer() const { return mSaveData.RemoveAdsOffer; }
     // 2 under the remove-ads offer, else 1.
     int OfferMultiplier() const { return IsRemoveAdsOffer() ? 2 : 1; }
     bool IsDoubleGold() const { return mSaveData.DoubleGold; }
@@ -113,7 +114,8 @@ private:
     void HandleReward(Text rewardName, int rewardAmount) override;
     void TrackPurchase(Text packageId, Text location) override;
     void OnIAPPackRefreshed() override;
-    void Grant(Text rewardName, int amount, const Source& source);
+    // False for a name that it does not know.
+    bool Grant(Text rewardName, int amount, const Source& source);
 
     // While a gold or diamond pack is taken for the first time.
     bool mDoubleCurrency = false;

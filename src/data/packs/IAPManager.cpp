@@ -25,19 +25,22 @@ std::string GroupId(const PackageInfo& package, size_t fewestParts, size_t mostP
 
 void IAPManager::Awake() {
     ManualSingletonMono::Awake();
-    const auto config = FrameworkGlobalConfig::Load(_Config);
-    if (!config || config->_IAPConfig.empty()) return;
     try {
-        BuildCatalogue(Resources::Load<IAPPackages>(config->_IAPConfig).Data);
-        config->CheckTester();
+        BuildCatalogue(PackageConfig().Data);
     } catch (const AssetError& error) {
         mActivePackages.clear();
-        Log::Error("[IAPManager] Cannot load {}: {}", config->_IAPConfig, error.what());
+        Log::Error("[IAPManager] Cannot load the pack table: {}", error.what());
     }
+}
+
+IAPPackages IAPManager::PackageConfig() const {
+    const auto config = FrameworkGlobalConfig::Load(_Config);
+    return config && !config->_IAPConfig.empty() ? Resources::Load<IAPPackages>(config->_IAPConfig) : IAPPackages();
 }
 
 void IAPManager::BuildCatalogue(std::vector<PackageInfo> packages) {
     if (packages.empty()) return;
+    FrameworkGlobalConfig::Load(_Config)->CheckTester();
     const auto [shortest, longest] = std::ranges::minmax_element(packages, {}, CountParts);
     std::vector<std::string> groupIds;
     std::map<std::string, std::vector<PackageInfo>> groups;

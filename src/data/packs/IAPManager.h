@@ -39,6 +39,8 @@ protected:
     // The location of a grant that no screen asked for.
     static constexpr const char* LaunchLocation = "launch";
 
+    // The pack table; empty when the configuration names none.
+    virtual IAPPackages PackageConfig() const;
     virtual void OnPurchaseSucceededEvent(Text packageId);
     virtual void HandleReward(Text rewardName, int rewardAmount) = 0;
     virtual void TrackPurchase(Text packageId, Text location);

@@ -66,6 +66,6 @@ bool GameData::ClaimAdsPromoPack(Text packName, Text location) {
     const auto price = prices.find(packName);
     if (price == prices.end() || GetAdsPromoPackWatched(packName) < price->second) return false;
     Store(mSaveData.PromoAdsPackProgress.adsWatched[packName], 0);
-    packs.GrantForAds(packName, location);
+    packs.UnlockPack(packName, location);
     return true;
 }

@@ -71,6 +71,8 @@ public:
     // Shows the time left each second, and ends the offer when that runs out. `refillText` may be empty.
     Routine CheckDuration2HrsAdsOffer(Ref<Text> countdownText, Ref<Text> refillText);
 
+    static bool BannerAdsFeature() { return true; }
+    static bool MaybeChina() { return false; }
     void TryChangeADSImage() { ChangeImageADS = !ChangeImageADS; }
     void TryChangeNoThank() { ChangeNoThanks = !ChangeNoThanks; }
     void TryChangeStory() { IsChangeStory = !IsChangeStory; }
@@ -135,6 +137,8 @@ private:
     void SetOfferPerks(bool on);
     void OnOfferAdWatched();
     void ShowInactivityAd();
+    void OnAdCallback(bool /*result*/) { mAutoAdsCallback = true; }
+    void ShowFullCallBack() { mAutoAdsCallback = true; }
     Routine CRInactiveAdsThread();
     static Routine CRNewVersionPopup();
 

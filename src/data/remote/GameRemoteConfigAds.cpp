@@ -65,9 +65,9 @@ void GameRemoteConfig::ShowInactivityAd() {
     constexpr const char* Location = "background";
     mAutoAdsCallback = false;
     if (IsShowLoadingPopup)
-        GameAds::ShowFull([this] { mAutoAdsCallback = true; }, Location);
+        GameAds::ShowFull([this] { ShowFullCallBack(); }, Location);
     else
-        GameAds::I().ShowInterstitial([this](bool) { mAutoAdsCallback = true; }, Location);
+        GameAds::I().ShowInterstitial([this](bool result) { OnAdCallback(result); }, Location);
 }
 
 int GameRemoteConfig::GetPrebattleAdsRate() const {
@@ -110,17 +110,20 @@ void GameRemoteConfig::AddTime2HrsAdsOffer(int hours) {
     mSaveData.Duration2HrsAdsOffer = hours;
     mSaveData.Active2HrsAdsOffer = ToFileTime(TimeServer::CurrentDateTime());
     SetOfferPerks(true);
+    GameAds::I().RefreshBanner();
 }
 
-void GameRemoteConfig::Disable2HrsAdsOffer() { SetOfferPerks(false); }
+void GameRemoteConfig::Disable2HrsAdsOffer() {
+    SetOfferPerks(false);
+    GameIAP::I().UpdateOwnedPack();
+    // The time may run out on a screen that has no room for the banner.
+    if (!Session::I().Battle && !CanvasManager::IsSpecificUIShown(ScreenIds::UIMenuMain)) GameAds::I().RefreshBanner();
+}
 
 void GameRemoteConfig::SetOfferPerks(bool on) {
     GameIAP::I().ExternalPurchaseDoubleGold2Hrs(on);
     GameIAP::I().ExternalPurchaseDoubleDiamond2Hrs(on);
-    // Merely looking at an offer that is not running must not bring the banner onto a screen that hides it.
-    if (!on && !IsAdsRemovedAdsOffer()) return;
     SetIsAdsRemovedAdsOffer(on);
-    GameAds::I().RefreshBanner();
 }
 
 Routine GameRemoteConfig::CheckDuration2HrsAdsOffer(Ref<Text> countdownText, Ref<Text> refillText) {
@@ -131,14 +134,14 @@ Routine GameRemoteConfig::CheckDuration2HrsAdsOffer(Ref<Text> countdownText, Ref
             *BreakCheckTime = false;
         }
         const auto left = EndTime2HrsAdsOffer() - TimeServer::CurrentDateTime();
-        if (left.count() < 0 || GameIAP::I().IsOwned(GameIAP::RemoveAdsPack02)) break;
+        // Not `IsOwned`: the running offer can itself make the pack count as owned.
+        if (left.count() < 0 || GameIAP::I().HasTakenRemoveAdsOffer()) break;
         const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(left).count();
         if (countdownText) countdownText->SetText("End experience in\n" + Utility::TimeFormat(float(wholeSeconds)));
         co_await Seconds(1);
     }
     if (countdownText) countdownText->SetText("Get all booster for Free\nin 2 Hours");
     if (refillText) refillText->SetActive(false);
-    // Ending an offer brings the banner back, which merely looking at a pack must not do.
     if (IsAdsRemovedAdsOffer()) Disable2HrsAdsOffer();
 }
 

@@ -21,18 +21,18 @@ void TileStore::Awake() {
     mItems = GatherTiles();
 }
 
-void TileStore::OnEnable() { IAPManager::EventOnIAPPackRefreshed.Subscribe(this, &TileStore::UpdateUI); }
+void TileStore::OnEnable() { IAPManager::EventOnIAPPackRefreshed.Subscribe(this, &TileStore::UpdateAllUI); }
 void TileStore::OnDisable() { IAPManager::EventOnIAPPackRefreshed.Unsubscribe(this); }
 
 void TileStore::Init(const ScreenParams&) {
     for (const Ref<IAPStoreAdsItem>& tile : Obj().GetComponentsInChildren<IAPStoreAdsItem>(Search::All))
         tile->ParentLocation = UIIdentifier;
-    UpdateUI();
+    UpdateAllUI();
 }
 
 void TileStore::HandleSafeChoice() { BackButton->Press(); }
 
-void TileStore::UpdateUI() {
+void TileStore::UpdateAllUI() {
     for (const Ref<IAPStoreItem>& tile : mItems) tile->UpdateUI();
 }
 

@@ -15,7 +15,7 @@ public:
     void Init(const ScreenParams& initParams) override;
     void HandleSafeChoice() override;
 
-    void UpdateUI();
+    void UpdateAllUI();
 
     Ref<Button> BackButton;
 

@@ -96,6 +96,11 @@ void ShopCharacterItem::UpdateUnlocked() {
 
 void ShopCharacterItem::UpdateProgress() { Unlock->UpdateBuyButton(); }
 
+void ShopCharacterItem::UpdateProgressADS02() {
+    UpdateUnlocked();
+    UpdateProgress();
+}
+
 void ShopCharacterItem::UpdateBGAvatar() {
     const GlobalInfo& info = GlobalInfo::I();
     const bool byRank = GameRemoteConfig::I().IsShowRank && mConfig->rank != RankType::None;

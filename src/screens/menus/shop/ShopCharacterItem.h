@@ -29,6 +29,8 @@ public:
     void Tint(Tinting occasion);
     void UpdateUnlocked();
     void UpdateProgress();
+    // Both of them.
+    void UpdateProgressADS02();
 
     Ref<Image> MaskImageBG, CharacterImage;
     Ref<Text> CharacterName;

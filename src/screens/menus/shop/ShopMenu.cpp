@@ -145,15 +145,17 @@ void ShopMenu::UpdateTabs() {
 
 void ShopMenu::UpdateTabHeroes() {
     if (!IsShowing(eShopMenuType::Heroes)) return;
-    for (const Ref<ShopCharacterItem>& card : mShopItem) {
-        card->UpdateProgress();
-        card->UpdateUnlocked();
-    }
+    for (const Ref<ShopCharacterItem>& card : mShopItem) card->UpdateProgressADS02();
+}
+
+void ShopMenu::UpdateTabMoney(eShopMenuType tab) {
+    if (!IsShowing(tab)) return;
+    for (const Ref<IAPStoreItem>& tile : mMoneyPack) tile->UpdateUI();
 }
 
 void ShopMenu::UpdateTabMoney() {
-    if (!IsShowing(eShopMenuType::Gold) && !IsShowing(eShopMenuType::Diamond)) return;
-    for (const Ref<IAPStoreItem>& tile : mMoneyPack) tile->UpdateUI();
+    UpdateTabMoney(eShopMenuType::Gold);
+    UpdateTabMoney(eShopMenuType::Diamond);
 }
 
 void ShopMenu::UpdateTabPack() {

@@ -27,6 +27,7 @@ public:
     void RefreshHeroPrice();
     // Each does nothing while its tab is hidden.
     void UpdateTabHeroes();
+    void UpdateTabMoney(eShopMenuType tab);
     void UpdateTabMoney();
     void UpdateTabPack();
 

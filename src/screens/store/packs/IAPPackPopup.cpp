@@ -34,8 +34,8 @@ void IAPPackPopup::Fields(FieldList& fields) {
 
 void IAPPackPopup::Awake() {
     BindGuardedButton(ButtonBack, this, &IAPPackPopup::Back, MenuSoundIndex::BACK);
-    BindGuardedButton(NextPackButton, this, [this] { TurnPage(1); });
-    BindGuardedButton(PreviousPackButton, this, [this] { TurnPage(-1); });
+    BindGuardedButton(NextPackButton, this, &IAPPackPopup::NextPack);
+    BindGuardedButton(PreviousPackButton, this, &IAPPackPopup::PreviousPack);
     Checkout->onTaken.Subscribe(this, &IAPPackPopup::Pop);
 }
 

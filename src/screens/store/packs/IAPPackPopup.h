@@ -31,6 +31,8 @@ public:
 
 private:
     void UpdateUI();
+    void NextPack() { TurnPage(1); }
+    void PreviousPack() { TurnPage(-1); }
     void TurnPage(int direction);
     void Back();
 

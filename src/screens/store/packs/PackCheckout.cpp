@@ -38,7 +38,7 @@ bool CountOfflineAd(const std::string& packName, const std::string& location) {
     GameData& player = GameData::I();
     player.SetCurrentWatchPackAds(Saturate(int64_t(player.CurrentWatchPackAds()) + 1));
     if (player.CurrentWatchPackAds() < OfflineOffer(packName)->PriceADS) return false;
-    GameIAP::I().GrantForAds(packName, location);
+    GameIAP::I().UnlockPack(packName, location);
     return true;
 }
 
@@ -62,8 +62,8 @@ void PackCheckout::Fields(FieldList& fields) {
 
 void PackCheckout::Awake() {
     BindGuardedButton(PackButton, this, &PackCheckout::BuyPack);
-    BindGuardedButton(PackAdsButton, this, [this] { WatchForPack(*PackAdsButton, CountPromotionAd); });
-    BindGuardedButton(PackAdsNewButton, this, [this] { WatchForPack(*PackAdsNewButton, CountOfflineAd); });
+    BindGuardedButton(PackAdsButton, this, &PackCheckout::PackAds);
+    BindGuardedButton(PackAdsNewButton, this, &PackCheckout::PackAdsNew);
 }
 
 void PackCheckout::Show(const std::string& packName, const std::string& takeScreen, const std::string& adScreen) {
@@ -135,6 +135,9 @@ void PackCheckout::BuyPack() {
     else
         Finish(GameIAP::I().TakePack(mPackName, {}, mTakeScreen));
 }
+
+void PackCheckout::PackAds() { WatchForPack(*PackAdsButton, CountPromotionAd); }
+void PackCheckout::PackAdsNew() { WatchForPack(*PackAdsNewButton, CountOfflineAd); }
 
 void PackCheckout::WatchForPack(Button& button, bool (*count)(const std::string&, const std::string&)) {
     const std::string pack = mPackName;

@@ -39,6 +39,8 @@ private:
     void ShowOfflineOffer(const ConfigAdsPackIAPRecord& offer);
 
     void BuyPack();
+    void PackAds();
+    void PackAdsNew();
     // `count` notes one ad watched for the pack, and answers whether that has earned it.
     void WatchForPack(Button& button, bool (*count)(const std::string& packName, const std::string& location));
     void Finish(bool taken);

@@ -43,7 +43,7 @@ void PromoPackMain::Awake() {
 }
 
 void PromoPackMain::OnEnable() {
-    eventUpdateUIPromoPackMain.Subscribe(this, [this] { StartRoutine(SetPack()); });
+    eventUpdateUIPromoPackMain.Subscribe(this, &PromoPackMain::EventUpdateUIPromoPackMain);
     StartRoutine(NextPack(SecondsPerPack));
     // It may have been taken on another screen, or in an earlier run.
     if (GameIAP::I().IsOwned(mPacks.Current())) mPacks.Step(1);

@@ -33,6 +33,7 @@ private:
     void UpdateUI();
     void OnCheckPackOwner();
     void ShowNextPack();
+    void EventUpdateUIPromoPackMain() { StartRoutine(SetPack()); }
     Routine NextPack(float timeToChangePack);
     Routine SetPack();
 
