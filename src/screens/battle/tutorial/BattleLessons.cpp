@@ -126,7 +126,7 @@ void TutorialManager::ShowLesson(bool zoom) {
     const Lesson& lesson = LessonOf(mTutorialStep);
     TutorialCanvas& overlay = *mTutorialCanvas;
     const auto areaOf = [this](const char* control) {
-        return RectTransform::Of(*mTouchControlPanel->Obj().FindChild(control)).WorldRect();
+        return RectTransform::Of(*mTouchControlPanel->Obj().FindDeep(control)).WorldRect();
     };
     const Bounds hole = areaOf(lesson.control);
     const Vec2 hand = (mTutorialStep == Step::Move ? areaOf("Joystick-0") : hole).Center();

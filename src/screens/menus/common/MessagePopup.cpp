@@ -21,6 +21,13 @@ enum Layout { OkOnly = 3, NoAndYes, NoAndGo };
 
 constexpr Vec2 TextPadding{50, 10};
 
+// "No" and "Yes" would be odd under a message that asks nothing.
+void WordAnswers(Button& no, Button& yes, const std::string& message) {
+    const bool asks = message.find('?') != std::string::npos;
+    no.Obj().GetComponentInChildren<Text>(Search::All)->SetText(asks ? "NO" : "CLOSE");
+    yes.Obj().GetComponentInChildren<Text>(Search::All)->SetText(asks ? "YES" : "OK");
+}
+
 }  // namespace
 
 Ref<MessagePopup> MessagePopup::Show(std::string title, std::string text, Action onOk) {
@@ -59,6 +66,7 @@ void MessagePopup::Init(const ScreenParams& initParams) {
     ButtonNo->SetActive(layout != OkOnly);
     ButtonYes->SetActive(layout == NoAndYes);
     ButtonGo->SetActive(layout == NoAndGo);
+    WordAnswers(*ButtonNo, *ButtonYes, ContentText->GetText());
     mNoCallback = OptionalAction(initParams, OkOnly - 1);
     mYesCallback = OptionalAction(initParams, NoAndYes - 1);
     mGoCallback = OptionalAction(initParams, NoAndGo - 1);
