@@ -40,6 +40,15 @@ TEST_F(ListedUltimatesTest, AStrikeStaysOpenUntilItLands) {
     EXPECT_EQ(HitsWithin(0.6), (Hits{Normal, Final}));
 }
 
+TEST_F(ListedUltimatesTest, AShotLeavesTheWayItsOwnerFacesWhenItIsFired) {
+    Spar();
+    List(R"({"nameAnim": "skill/beam", "combatType": "SpawnProjectile", "listProjectitleValue": [{"duration": 0.2}]})");
+    Do("set p2.x -90");
+    Player().UpdateFacingEnemy();
+    Do("wait 0.3");
+    EXPECT_NEAR(All<UltimateSkillBulletNew>().at(0)->Obj().Right().x, -1, 0.01f);
+}
+
 TEST_F(ListedUltimatesTest, AShotWaitsBeforeItFliesAndEndsTheMoveWithAKnockOut) {
     Spar();
     Npc().SetHP(1);

@@ -46,6 +46,13 @@ TEST_F(ProjectilesTest, ShellsHangUntilTheirVolleyDivesAndALateOneJoinsIt) {
     EXPECT_DOUBLE_EQ(*Firework::sSyncTime, Time::PreciseNow() + 1.5);
 }
 
+TEST_F(ProjectilesTest, AShellThatDivesStraightDownWithinOneFrameStillHits) {
+    Duel();
+    Launch(Player(), shell, {60, 60});
+    Await([] { return All<Firework>().empty(); });
+    EXPECT_EQ(Hits(), 1);
+}
+
 TEST_F(ProjectilesTest, AShellBurstsOnAShotAndLeavesItAlone) {
     Duel();
     const Ref<Object> shot = Launch(Npc(), HangingShot(SkillTag::Blast), {56, 34});

@@ -28,6 +28,18 @@ TEST_F(UltimateBulletsTest, AMultiHitGrindsAtItsIntervalAndThenDealsTheFinalHit)
     EXPECT_FALSE(bullet);
 }
 
+TEST_F(UltimateBulletsTest, ACombosBulletGivesItsOwnerKiOnceHoweverOftenItHits) {
+    const auto kiAfter = [this](const std::string& switches) {
+        Spar();
+        Player().SetKI(0);
+        Shoot(200, switches, R"("CheckMultiHit": {"isMultiHit": true, "timeToHit": 0.2, "durationToHit": 0.5})");
+        EXPECT_EQ(HitsWithin(1).size(), 4u);
+        return Player().KI();
+    };
+    const float plain = kiAfter("");
+    EXPECT_NEAR(kiAfter(R"("isCombo4": true)") - plain, 5, 0.5f);
+}
+
 TEST_F(UltimateBulletsTest, ADelayedHitRidesOnTheFighterAndHitsAgain) {
     Spar();
     const Ref<Object> bullet = Shoot(200, "", R"("CheckDelayHit": {"isDelayHit": true, "durationDelayHit": 1})");

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "battle/fighter/FighterPhysicController.h"
 #include "engine/assets/Resources.h"
+#include "skills/ultimates/bullets/UltimateSkillBulletMove.h"
 #include "skills/ultimates/control/UltimateControlSkill.h"
 #include "support/ScriptedUltimateTest.h"
 
@@ -22,8 +25,20 @@ protected:
                            switches);
     }
 
+    // A phase that spawns the same bullet at each of the frames.
+    static std::string Firing(std::string_view configuration, const std::vector<int>& frames = {0}, int height = 0) {
+        return Phase(
+            fmt::format(R"("CheckSpawnBullet": {{"isSpawnBullet": true, "frameToSpawnBullet": [{}], "bullet": [{{
+            "repeat": {}, "projectile": {{"prefab": "Skills/Scripted/Bullet", "offset": [0, {}]}},
+            "CheckStateManager": {{"CheckCollider": {{"isCircleCollider": true, "radius": 2}}, {}}}}}]}})",
+                        fmt::join(frames, ","), frames.size(), height, configuration));
+    }
+
+    static Object& Bullet(size_t index) { return All<UltimateSkillBulletMove>().at(index)->Obj(); }
     static bool IsFrozen() { return Npc().isPause || Npc().Skeleton().timeScale == 0; }
 
+    const std::string mReporting = R"("CheckBasicState": {"isCheckHit": true, "isBulletCheckHit": true},
+        "CheckMove": {"isMove": true, "moveSpeed": 200, "percentMoveSlow": 1})";
     const std::string mThreeStrikes =
         Phase(R"("CheckCombatEnemy": {"isCombatEnemy": true, "frameToCombatEnemy": [3, 9, 15], "IndexToStunHit": 1})");
 };
@@ -102,13 +117,7 @@ TEST_F(UltimateControlTest, APullFromACornerGrindsToItsFinalHit) {
 TEST_F(UltimateControlTest, ItWaitsForItsBulletsReportAndEndsWhenTheBulletIsLost) {
     for (const bool hits : {true, false}) {
         Spar(-40, 40);
-        const std::string fire =
-            Phase(fmt::format(R"("CheckSpawnBullet": {{"isSpawnBullet": true, "frameToSpawnBullet": [0], "bullet": [{{
-            "projectile": {{"prefab": "Skills/Scripted/Bullet", "offset": [0, {}]}},
-            "CheckStateManager": {{"CheckCollider": {{"isCircleCollider": true, "radius": 2}},
-                                  "CheckBasicState": {{"isCheckHit": true, "isBulletCheckHit": true}},
-                                  "CheckMove": {{"isMove": true, "moveSpeed": 200, "percentMoveSlow": 1}}}}}}]}})",
-                              hits ? 0 : 60));
+        const std::string fire = Firing(mReporting, {0}, hits ? 0 : 60);
         Control(R"("CheckBasicState": {"isBulletCheckHitEnemyControl": true})",
                 fire + R"(, {"CheckNameAnim": {"nameAnim": "skill/roar"}})");
         Do(hits ? "wait 0.6" : "wait 1.8");
@@ -116,6 +125,55 @@ TEST_F(UltimateControlTest, ItWaitsForItsBulletsReportAndEndsWhenTheBulletIsLost
         Do("wait 0.8");
         EXPECT_FALSE(InUltimate());
     }
+}
+
+TEST_F(UltimateControlTest, AMoveThatFiresFirstDashesOnlyOnceItsBulletHasHit) {
+    Spar(-40, 40);
+    Control(Moving(R"("isFirstFire": true, "isDash": true)"), Firing(mReporting) + "," + Phase() + "," + mThreeStrikes);
+    EXPECT_FALSE(IsFrozen());
+    EXPECT_EQ(HitsWithin(0.3), Hits{});
+    EXPECT_EQ(X(Player()), -40);
+    EXPECT_EQ(HitsWithin(2.5), (Hits{Normal, Normal, Stun, Final}));
+    EXPECT_FALSE(InUltimate());
+}
+
+TEST_F(UltimateControlTest, ADashGoesForTheOpponentWhicheverWayItsOwnerIsTurned) {
+    Spar();
+    // Changing places leaves the owner with its back to the opponent until the next frame.
+    Player().Obj().SetPosition({90, Player().Obj().Position().y});
+    Control(Moving(R"("isDash": true)"), Phase() + "," + mThreeStrikes);
+    EXPECT_EQ(HitsWithin(2), (Hits{Normal, Stun, Final}));
+}
+
+TEST_F(UltimateControlTest, AnOrdinaryAttackFreezesNobodyAndANormalSkillStaysWithItsOwner) {
+    for (const std::string kind : {"isNormalSkill", "isCombo4"}) {
+        SCOPED_TRACE(kind);
+        Spar();
+        const Ref<Object> control = Control(fmt::format(R"("CheckBasicState": {{"{}": true}})", kind), Phase());
+        Do("set p1.x -60; wait 0.1");
+        EXPECT_FALSE(IsFrozen());
+        EXPECT_NEAR(control->Position().x, kind == "isNormalSkill" ? -60 : -30, 0.1f);
+    }
+}
+
+TEST_F(UltimateControlTest, AClimbingControllerTakesALongerStepAfterEachBullet) {
+    Spar();
+    Control(R"("CheckMovePosAmplitude_Y": {"isMovePosAmplitude_Y": true, "valueToMoveAmplitude_Y": 10})",
+            Firing(R"("CheckScale": {})", {0, 1, 2}));
+    Do("wait 0.2");
+    EXPECT_NEAR(Bullet(1).Position().y - Bullet(0).Position().y, 10, 0.01f);
+    EXPECT_NEAR(Bullet(2).Position().y - Bullet(1).Position().y, 20, 0.01f);
+}
+
+TEST_F(UltimateControlTest, ARandomPlaceAndARandomAimAreMirroredForAnOwnerFacingLeft) {
+    Spar(30, -30);
+    Control("", Firing(R"("CheckSpawnProjectileInEnemy": {"isSpawnProjectileInEnemy": true,
+        "isRandomSpawnProjectileInEnemy": true, "randomSpawnInEnemyPointMin": [10, 40], "randomSpawnInEnemyPointMax": [20, 50]},
+        "CheckMoveRandomDirection": {"isMoveRandomDirection": true, "targetOffsetMin": [-200, 50], "targetOffsetMax": [-100, 60]})"));
+    Do("wait 0.1");
+    EXPECT_NEAR(Bullet(0).Position().x, -45, 5);
+    EXPECT_NEAR(Bullet(0).Position().y, 55, 5.1f);
+    EXPECT_GT(Bullet(0).Right().x, 0.99f);
 }
 
 TEST_F(UltimateControlTest, HoweverItIsRemovedInFlightBothFightersGetEverythingBack) {

@@ -5,42 +5,36 @@ REGISTER_COMPONENT(Genki);
 REGISTER_COMPONENT(TenTenGenki);
 
 void GenkiSimple::Fields(FieldList& fields) {
-    fields.Add("moveSpeed", moveSpeed);
+    ThrownSkill::Fields(fields);
     fields.Add("PlaybackSpeed", PlaybackSpeed);
 }
 
 void GenkiSimple::Awake() {
-    mHitCollider = GetComponent<Collider>();
+    ThrownSkill::Awake();
     SetPlaybackSpeed(PlaybackSpeed);
 }
 
 void GenkiSimple::StartSkill(Ref<BaseCharacter> owner_) {
-    CombatSkill::StartSkill(owner_);
-    TakeHits();
+    ThrownSkill::StartSkill(owner_);
     mHits = MultiHit(MaxNormalHit, IntervalHit);
     FlyFree();
 }
 
-void GenkiSimple::ForceEndSKill() {
-    mIsEndSkill = true;
-    Tell(SkillMessage::End);
-}
-
 void GenkiSimple::Step() {
     Move();
-    if (!mIsEndSkill) CheckHit();
+    if (!isEndSkill) CheckHit();
 }
 
 void GenkiSimple::Move() {
     Obj().Translate(Heading() * currentSpeed * Time::Delta());
-    if (!IsOwnerHit() && !HasLeftView(*mHitCollider)) return;
+    if (!IsOwnerHit() && !HasLeftView(*hitCollider)) return;
     Obj().Destroy();
-    if (!mIsEndSkill) ForceEndSKill();
+    if (!isEndSkill) ForceEndSKill();
 }
 
 void GenkiSimple::CheckHit() {
     if (!IsStarted) return;
-    const SkillContacts contacts = CastBox(*mHitCollider);
+    const SkillContacts contacts = CastBox(*hitCollider);
     if (contacts.empty()) FlyFree();
     for (const SkillContact& contact : contacts) {
         switch (contact.kind) {

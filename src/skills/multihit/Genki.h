@@ -2,20 +2,17 @@
 // one, and then flies on harmlessly. It vanishes when it leaves the view or its owner is hit.
 #pragma once
 
-#include "skills/common/CombatSkill.h"
 #include "skills/common/MultiHit.h"
 #include "skills/multihit/Aim.h"
+#include "skills/multihit/ThrownSkill.h"
 
 // Flies along its right axis, with the standard numbers.
-class GenkiSimple : public CombatSkill {
+class GenkiSimple : public ThrownSkill {
 public:
     void Fields(FieldList& fields) override;
     void Awake() override;
     void StartSkill(Ref<BaseCharacter> owner_) override;
-    void ForceEndSKill();
 
-    // Units a second.
-    float moveSpeed = 1;
     float PlaybackSpeed = 1;
 
 protected:
@@ -36,9 +33,7 @@ private:
     void Grind(const SkillContact& contact);
     void FlyFree();
 
-    Ref<Collider> mHitCollider;
     MultiHit mHits;
-    bool mIsEndSkill = false;
 };
 
 // Waits until it is started and then flies at the opponent. All its numbers are the template's.

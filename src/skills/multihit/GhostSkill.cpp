@@ -3,34 +3,28 @@
 REGISTER_COMPONENT(GhostSkill);
 
 void GhostSkill::Fields(FieldList& fields) {
-    fields.Add("moveSpeed", moveSpeed);
+    ThrownSkill::Fields(fields);
     fields.Add("targetOffset", mAim.targetOffset);
 }
 
 void GhostSkill::StartSkill(Ref<BaseCharacter> owner_) {
-    CombatSkill::StartSkill(owner_);
-    TakeHits();
+    ThrownSkill::StartSkill(owner_);
     mMoveDirection = mAim.Toward(Opponent(), Obj().Position());
-}
-
-void GhostSkill::ForceEndSKill() {
-    mIsEndSkill = true;
-    Tell(SkillMessage::End);
 }
 
 void GhostSkill::Step() {
     if (!IsStarted) return;
     Move();
-    if (!mIsEndSkill) CheckHit();
+    if (!isEndSkill) CheckHit();
 }
 
 void GhostSkill::Move() {
     Obj().Translate(mMoveDirection * moveSpeed * Time::Delta());
-    if (HasLeftView(*mHitCollider)) Vanish();
+    if (HasLeftView(*hitCollider)) Vanish();
 }
 
 void GhostSkill::CheckHit() {
-    const std::optional<SkillContact> beam = Walk(CastBox(*mHitCollider), [this](const SkillContact& contact) {
+    const std::optional<SkillContact> beam = Walk(CastBox(*hitCollider), [this](const SkillContact& contact) {
         Strike(contact, hitHard, BigShake);
         Vanish();
     });

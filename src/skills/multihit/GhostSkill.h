@@ -1,18 +1,13 @@
 // A ball aimed at the opponent that hits once and is gone. A beam puts it out; a blow to its owner does not.
 #pragma once
 
-#include "skills/common/CombatSkill.h"
 #include "skills/multihit/Aim.h"
+#include "skills/multihit/ThrownSkill.h"
 
-class GhostSkill : public CombatSkill {
+class GhostSkill : public ThrownSkill {
 public:
     void Fields(FieldList& fields) override;
-    void Awake() override { mHitCollider = GetComponent<Collider>(); }
     void StartSkill(Ref<BaseCharacter> owner_) override;
-    void ForceEndSKill();
-
-    // Units a second.
-    float moveSpeed = 1;
 
 private:
     void Step() override;
@@ -22,6 +17,4 @@ private:
 
     Aim mAim;
     Vec2 mMoveDirection{};
-    Ref<Collider> mHitCollider;
-    bool mIsEndSkill = false;
 };

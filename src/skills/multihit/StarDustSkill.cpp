@@ -11,7 +11,7 @@ constexpr float SecondsOutOfView = 5;
 }  // namespace
 
 void StarDustSkill::Fields(FieldList& fields) {
-    fields.Add("moveSpeed", moveSpeed);
+    ThrownSkill::Fields(fields);
     aim.Fields(fields);
     fields.Add("HitSkill", HitSkill);
     fields.Add("DestroyTime", DestroyTime);
@@ -19,20 +19,14 @@ void StarDustSkill::Fields(FieldList& fields) {
 }
 
 void StarDustSkill::StartSkill(Ref<BaseCharacter> owner_) {
-    CombatSkill::StartSkill(owner_);
-    TakeHits();
+    ThrownSkill::StartSkill(owner_);
     mIsOneHit = true;
     mMoveDirection = aim.Toward(Opponent(), Obj().Position());
 }
 
-void StarDustSkill::ForceEndSKill() {
-    mIsEndSkill = true;
-    Tell(SkillMessage::End);
-}
-
 void StarDustSkill::Step() {
     mCurrentTime += Time::Delta();
-    if (IsStarted && !mIsEndSkill) {
+    if (IsStarted && !isEndSkill) {
         Move();
         CheckHit();
     }
@@ -41,14 +35,14 @@ void StarDustSkill::Step() {
 
 void StarDustSkill::Move() {
     Obj().Translate(mMoveDirection * moveSpeed * Time::Delta());
-    if (mHitCollider->WorldBounds().min.y <= LandingHeight)
+    if (hitCollider->WorldBounds().min.y <= LandingHeight)
         HitObject(Obj().Position(), {});
-    else if (HasLeftView(*mHitCollider))
+    else if (HasLeftView(*hitCollider))
         Obj().Destroy(SecondsOutOfView);
 }
 
 void StarDustSkill::CheckHit() {
-    for (const SkillContact& contact : CastBox(*mHitCollider)) {
+    for (const SkillContact& contact : CastBox(*hitCollider)) {
         if (contact.kind == SkillContact::Kind::Blast) {
             contact.skill->GetDestroy();
         } else if (contact.kind == SkillContact::Kind::Beam) {
@@ -65,7 +59,7 @@ void StarDustSkill::CheckHit() {
 void StarDustSkill::HitObject(Vec2 pos, Ref<BaseCharacter> hitCharacter) {
     if (hitCharacter) Strike(*hitCharacter, hitNormal, pos, {});
     // It may land and touch a fighter in one frame, but it bursts once.
-    if (std::exchange(mIsEndSkill, true)) return;
+    if (std::exchange(isEndSkill, true)) return;
     Launch(SpawnAt(HitSkill, Obj().Position()));
     Obj().Destroy();
 }

@@ -1,18 +1,14 @@
 // A falling star aimed at the opponent. On a fighter, whom it hits, or near the ground it turns into another skill.
 #pragma once
 
-#include "skills/common/CombatSkill.h"
 #include "skills/multihit/Aim.h"
+#include "skills/multihit/ThrownSkill.h"
 
-class StarDustSkill : public CombatSkill {
+class StarDustSkill : public ThrownSkill {
 public:
     void Fields(FieldList& fields) override;
-    void Awake() override { mHitCollider = GetComponent<Collider>(); }
     void StartSkill(Ref<BaseCharacter> owner_) override;
-    void ForceEndSKill();
 
-    // Units a second.
-    float moveSpeed = 1;
     Aim aim;
     // What it turns into.
     Template HitSkill;
@@ -26,9 +22,7 @@ private:
     void HitObject(Vec2 pos, Ref<BaseCharacter> hitCharacter);
 
     Vec2 mMoveDirection{};
-    Ref<Collider> mHitCollider;
     float mCurrentTime = 0;
     // The first thing that it touches, fighter or not, uses up its hit.
     bool mIsOneHit = false;
-    bool mIsEndSkill = false;
 };

@@ -12,6 +12,10 @@ void ExplodingProjectile::Fields(FieldList& fields) {
     fields.Check(bool(ExplosionHit.prefab), "ExplosionHit needs a prefab");
 }
 
+Vec2 ExplodingProjectile::CalculateQuadraticBezierPoint(float t, Vec2 pos0, Vec2 pos1, Vec2 pos2) {
+    return BezierMove::CalculateQuadraticBezier03Point(t, pos0, pos1, pos2);
+}
+
 void ExplodingProjectile::LayCurve(float lift) {
     curveStart = Obj().Position();
     mCurveControl = Lerp(owner->bodyTrans->Position(), Opponent().bodyTrans->Position(), 0.5f) + Vec2(0, lift);
@@ -19,8 +23,8 @@ void ExplodingProjectile::LayCurve(float lift) {
 
 void ExplodingProjectile::FollowCurve(float rate) {
     mCurveProgress += rate * Time::Delta();
-    const Vec2 next = BezierMove::CalculateQuadraticBezier03Point(mCurveProgress, curveStart, mCurveControl,
-                                                                  Opponent().bodyTrans->Position());
+    const Vec2 next =
+        CalculateQuadraticBezierPoint(mCurveProgress, curveStart, mCurveControl, Opponent().bodyTrans->Position());
     const Vec2 heading = Normalized(next - Obj().Position());
     Obj().SetPosition(next);
     if (heading != Vec2(0)) Obj().SetRight(heading);

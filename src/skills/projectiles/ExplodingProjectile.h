@@ -10,6 +10,8 @@ public:
     void Fields(FieldList& fields) override;
     void Awake() override { mCollider = GetComponent<Collider>(); }
 
+    static Vec2 CalculateQuadraticBezierPoint(float t, Vec2 pos0, Vec2 pos1, Vec2 pos2);
+
     // Any skill.
     Projectile ExplosionHit;
     float moveSpeed = 500;

@@ -32,7 +32,7 @@ void LeeCatchSkill::CheckHit() {
 }
 
 void LeeCatchSkill::Catch(const SkillContact& contact) {
-    // The fighter's own record, so the blows after the pull go through a guard too. It is gone with the battle.
+    // The fighter's own record, so its later light ultimate hits go through a guard too. It goes with the battle.
     HitData& hit = owner->RequireHitData(HitDataIndexName::ULTIMATE_MOVE_1);
     if (hit.hitType == HitType::Normal) hit.hitType = HitType::Broken;
     contact.fighter->OnGetHit(hit, contact.point);

@@ -28,10 +28,23 @@ bool SkillVariable::IsOutOfView(float x, float margin) {
     return fromMiddle > camera.GetRight() + margin || fromMiddle < camera.GetLeft() - margin;
 }
 
+void SkillVariable::SetOriginalVariable() {
+    isSpawnBullet = isCombatEnemy = currentFinalHit = isSpawnHitFxInEnemy = false;
+    cacheAnimPhaseIndex = cacheBulletIndex = cacheCombatIndex = cacheTeleportIndex = cacheFlyIndex = 0;
+}
+
+void SkillVariable::SetOriginalVariableTimeDelta() {
+    CheckTimeDelta.timeDeltaToAnimOnComplete = CheckTimeDelta.timeDeltaToReloadStateId = 0;
+}
+
 void SkillVariable::TakeOwnSkeleton() { skeletonAnim = Obj().GetComponentInChildren<SkeletonAnimation>(); }
 
 void SkillVariable::GetDurationOfAnim(UltimateCheckNameAnim& animation) const {
     animation.durationOfAnim = skeletonAnim->GetDuration(animation.nameAnim);
+}
+
+void SkillVariable::GetAllDurationOfAnim(std::vector<UltimateCheckNameAnim>& animations) const {
+    for (UltimateCheckNameAnim& animation : animations) GetDurationOfAnim(animation);
 }
 
 void SkillVariable::SetUpGhost(bool isOn) {

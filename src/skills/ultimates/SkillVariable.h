@@ -56,9 +56,15 @@ protected:
     // True once: the object then takes its slots on the hub.
     bool IsFirstStart() const { return std::exchange(State().isStartRun, false); }
 
+    // Switches every step off and goes back to the first entry of every list. An override calls this too.
+    virtual void SetOriginalVariable();
+    // The other timers are reset by their own steps.
+    void SetOriginalVariableTimeDelta();
+
     // Takes the skeleton on this object or below it, if there is one.
     void TakeOwnSkeleton();
     void GetDurationOfAnim(UltimateCheckNameAnim& animation) const;
+    void GetAllDurationOfAnim(std::vector<UltimateCheckNameAnim>& animations) const;
     void SetUpGhost(bool isOn);
     void StopGhost() const;
 

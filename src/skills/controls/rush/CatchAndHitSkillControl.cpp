@@ -35,7 +35,7 @@ void CatchAndHitSkillControl::StartSkill(Ref<BaseCharacter> owner_) {
         mIsLeeRopeReturn = true;
         mIsStand = false;
     });
-    After(timeToSpawn, [this] { SpawnHook(); });
+    StartRoutine(DelaySpawnBullet());
 }
 
 void CatchAndHitSkillControl::OnDestroy() {
@@ -44,7 +44,8 @@ void CatchAndHitSkillControl::OnDestroy() {
     if (mHook) mHook->Destroy();
 }
 
-void CatchAndHitSkillControl::SpawnHook() {
+Routine CatchAndHitSkillControl::DelaySpawnBullet() {
+    co_await Seconds(timeToSpawn);
     mHook = bulletObject.Instantiate(owner->bodyTrans);
     mHook->SetPosition(Obj().Position() + pointSpawnBullet * Vec2(Obj().Right().x, 1));
     mHook->SetLocalScale(FighterEffectSpam::SpawnScale);

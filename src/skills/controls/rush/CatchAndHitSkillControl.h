@@ -29,7 +29,7 @@ public:
 private:
     void Advance(float distance) override;
     void BeginStrike(Ref<BaseCharacter> target, Vec2 point) override;
-    void SpawnHook();
+    Routine DelaySpawnBullet();
 
     Ref<Object> mHook;
     bool mIsLeeRopeReturn = false;

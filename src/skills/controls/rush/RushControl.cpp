@@ -53,9 +53,13 @@ void RushControl::PrepareAndDash(bool keepsPose) {
 }
 
 void RushControl::WhenAnimationEnds(const std::string& animation, Action action) {
-    owner->Animator().onAnimCompleteCallback.Subscribe(this, [animation, action](const std::string& completed) {
-        if (completed == animation) action();
-    });
+    mAwaitedAnimation = animation;
+    mOnAwaited = std::move(action);
+    owner->Animator().onAnimCompleteCallback.Subscribe(this, &RushControl::OnAnimComplete);
+}
+
+void RushControl::OnAnimComplete(const std::string& animation) {
+    if (animation == mAwaitedAnimation) mOnAwaited();
 }
 
 void RushControl::Step() {

@@ -40,12 +40,14 @@ protected:
     void Prepare(Action onPrepared);
     // Prepares if there is an animation for it, and then loops `DashAnim` unless the owner is to keep its pose.
     void PrepareAndDash(bool keepsPose);
+    // A control waits for one animation in its life.
     void WhenAnimationEnds(const std::string& animation, Action action);
     // The damage object deals this control's hits.
     void SpawnProjectile(const Projectile& bullet);
 
 private:
     void Step() override;
+    void OnAnimComplete(const std::string& animation);
     void Rush();
     void Connect(const CastHit& found);
     bool IsAtViewEdge() const;
@@ -54,4 +56,6 @@ private:
     // Seconds spent rushing.
     float mTimer = 0;
     Vec2 mMoveDirection{};
+    std::string mAwaitedAnimation;
+    Action mOnAwaited;
 };

@@ -57,8 +57,7 @@ void TeleportSkillControl::StartPhase(size_t index) {
         owner->PlayAnimation(isMightGuy ? AnimationHash(PrepareAnim) : AnimationIndex::TELEPORT_HIDE);
     }
     SetAnimationSpeed();
-    if (phase.DamageObject.prefab)
-        After(phase.DamageObject.timeCreate, [this, &phase] { Launch(SpawnFromOwner(phase.DamageObject)); });
+    After(phase.DamageObject.timeCreate, [this, &phase] { SpawnProjectile(phase.DamageObject); });
 }
 
 void TeleportSkillControl::OnAnimationComplete(const std::string& animation) {
@@ -87,6 +86,10 @@ void TeleportSkillControl::HitOnTheWayTo(Vec2 destination) const {
 void TeleportSkillControl::Jump(const TeleportSkillPhase& phase, Vec2 destination) const {
     owner->physicHandler->Teleport(destination);
     owner->PlayAnimation(phase.SkillAnimation);
+}
+
+void TeleportSkillControl::SpawnProjectile(const Projectile& bullet) {
+    if (bullet.prefab) Launch(SpawnFromOwner(bullet));
 }
 
 void TeleportSkillControl::SetAnimationSpeed() { hold.SetAnimationSpeed(*owner, isBulletHit ? HastySpeed : 1); }

@@ -41,6 +41,7 @@ private:
     Vec2 Destination(const TeleportSkillPhase& phase) const;
     void HitOnTheWayTo(Vec2 destination) const;
     void Jump(const TeleportSkillPhase& phase, Vec2 destination) const;
+    void SpawnProjectile(const Projectile& bullet);
     void SetAnimationSpeed();
     Routine SequencePlaySound();
 

@@ -8,12 +8,21 @@ REGISTER_COMPONENT(UltimateSkillBulletMove);
 
 void UltimateSkillBulletMove::StartSkill(Ref<BaseCharacter> owner_) {
     SkillVariable::StartSkill(owner_);
+    SetOriginalVariable();
+    SetOriginalVariableTimeDelta();
     TakeOwnSkeleton();
     collider2D = GetComponent<Collider>();
     ReadConfiguration();
     if (!IsFirstStart()) return UpdateCurrentStateBullet();
     Hub().eventCheckTheStateBullet.Set(this, &UltimateSkillBulletMove::CheckTheState);
     Hub().eventBulletCheckHitEnemy.Set(this, &UltimateSkillBulletMove::UpdateCheckBulletHitEnemy);
+}
+
+void UltimateSkillBulletMove::SetOriginalVariable() {
+    SkillVariable::SetOriginalVariable();
+    isMoveBezierReturnBack = isMoveBezierForce = currentIsNormalMove = currentDelayHit = false;
+    startTime = 0;
+    journeyLength = 0;
 }
 
 void UltimateSkillBulletMove::CheckTheState(std::shared_ptr<UltimateCheckStateManager> configuration) {
@@ -48,7 +57,7 @@ void UltimateSkillBulletMove::UpdateCurrentStateBullet() {
 // A bullet that is made of effects alone has no animations.
 void UltimateSkillBulletMove::UpdateNameAnim() {
     if (CheckStateManager->CheckNameAnims.empty()) return;
-    for (UltimateCheckNameAnim& animation : CheckStateManager->CheckNameAnims) GetDurationOfAnim(animation);
+    GetAllDurationOfAnim(CheckStateManager->CheckNameAnims);
     PlayCurrentAnim();
     State().isPlayAnim = State().isMultiAnim;
 }
@@ -61,7 +70,7 @@ void UltimateSkillBulletMove::PlayCurrentAnim() {
 
 void UltimateSkillBulletMove::RemoveOnComplete() {
     if (!trackEntry) trackEntry = skeletonAnim->GetCurrent();
-    if (trackEntry) trackEntry->Complete.Subscribe(this, [this](TrackEntry&) { Obj().Destroy(); });
+    if (trackEntry) trackEntry->Complete.Subscribe(this, &UltimateSkillBulletMove::OnComplete);
 }
 
 void UltimateSkillBulletMove::Step() {

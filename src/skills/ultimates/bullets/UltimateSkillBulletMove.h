@@ -17,6 +17,7 @@ private:
     void Step() override;
 
     // Set-up, life and end
+    void SetOriginalVariable() override;
     void CheckTheState(std::shared_ptr<UltimateCheckStateManager> configuration);
     void UpdateCheckBulletHitEnemy(bool status) { State().isBulletCheckHitEnemyControl = status; }
     void ReadConfiguration();
@@ -25,6 +26,7 @@ private:
     void PlayCurrentAnim();
     void PlayAnim();
     void RemoveOnComplete();
+    void OnComplete(TrackEntry&) { Obj().Destroy(); }
     void SpawnBullet();
     void CheckEnemyDead();
     void CheckInterruptSkill();

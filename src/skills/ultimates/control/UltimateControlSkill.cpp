@@ -31,16 +31,30 @@ void UltimateControlSkill::StartSkill(Ref<BaseCharacter> owner_) {
     SkillVariable::StartSkill(owner_);
     PlaySound(CheckStateManager->CheckSoundAndHitData.startSound);
     collider2D = GetComponent<Collider>();
-    Movement().isMove = false;
-    State().isCheckHit = State().isHitOnEnemy = State().isPlayAnimOnHitEnemy = false;
-    if (!ControlStates.empty()) CheckControlStates();
+    SetOriginalVariable();
+    SetOriginalVariableTimeDelta();
+    if (ControlStates.empty()) return;
+    SetOriginalVariable(Phase());
+    CheckControlStates();
+}
+
+void UltimateControlSkill::SetOriginalVariable() {
+    SkillVariable::SetOriginalVariable();
+    isTeleportToEnemy = isRunThrough = isFlyMove = false;
+    runTurnTime = 0;
+}
+
+void UltimateControlSkill::SetOriginalVariable(ControlStateUltimate& firstPhase) {
+    Movement().isMove = State().isCheckHit = State().isHitOnEnemy = State().isPlayAnimOnHitEnemy = false;
+    if (firstPhase.CheckSpawnBullet.isSpawnBullet)
+        CheckStateManager->CheckMovePosAmplitude_Y.currentMoveOffsetSpawn_Y = 0;
+    firstPhase.CheckRunThrough.backupPos = Obj().Position();
 }
 
 void UltimateControlSkill::CheckControlStates() {
-    if (Phase().CheckSpawnBullet.isSpawnBullet) CheckStateManager->CheckMovePosAmplitude_Y.currentMoveOffsetSpawn_Y = 0;
-    Phase().CheckRunThrough.backupPos = Obj().Position();
     SetDataStarRun();
-    State().moveDirection = {OwnerFacing(), 0};
+    const Vec2 toOpponent = owner->GetOpDirection();
+    State().moveDirection = toOpponent.x != 0 ? toOpponent : Vec2(OwnerFacing(), 0);
     Movement().currentMoveSpeed = Movement().moveSpeed * Movement().percentMoveSlow;
     PlayPhase();
     ResetAllIsNextPhase(State().isNextActionDelayHit);
@@ -148,6 +162,7 @@ void UltimateControlSkill::ReloadStateIde() {
 
 void UltimateControlSkill::Abandon() {
     TidyUp();
+    if (State().isHideMove && owner && !Opponent().isDead()) Opponent().bodyCollider->SetEnabled(true);
     State().isHitOnEnemy = false;
     Obj().Destroy();
 }

@@ -25,6 +25,9 @@ private:
     void Step() override;
 
     // Opening and end
+    void SetOriginalVariable() override;
+    // Whatever the template says, the move starts at rest and without a contact.
+    void SetOriginalVariable(ControlStateUltimate& firstPhase);
     void CheckControlStates();
     void SetDataStarRun();
     void OpenMove();

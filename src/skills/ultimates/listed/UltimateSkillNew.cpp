@@ -76,7 +76,8 @@ void UltimateSkillNew::SpawnProjectile() {
     const ProjectileValue& shot = shots[currentProjectitleIndex];
     if (!bulletPrefab || deltaTime < shot.duration) return;
     const BaseCharacter& anchor = shot.isSpawnInNPC ? Opponent() : *owner;
-    const Ref<Object> object = SpawnAt(bulletPrefab, anchor.CalculatorSpawnPosition(shot.offset), ownerDirection);
+    const Ref<Object> object =
+        SpawnAt(bulletPrefab, anchor.CalculatorSpawnPosition(shot.offset), owner->GetAtkDirection());
     if (const Ref<UltimateSkillBulletNew> bullet = object->GetComponent<UltimateSkillBulletNew>()) {
         bullet->StartSkill(owner);
         bullet->SetData(shot);
