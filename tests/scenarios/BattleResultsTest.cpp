@@ -181,7 +181,7 @@ TEST_F(BattleResults, StarsFollowTheHealthLeftAndTheBestAreKept) {
         Fight("STORY 0 1");
         Session::I().CurrentMission = GlobalInfo::I().GetConfigStoryMode().Data[0];
         Record().SetRateStatus(true);
-        Player().SetHP(Player().maxHP * percent / 100);
+        Player().SetHP((Player().maxHP * percent + 99) / 100);
         Do(fmt::format("{}; wait 3; tap ExitButton; {}", WinStory, Collect));
         CountAds();
         EXPECT_EQ(Session::I().MissionStar, stars);

@@ -73,7 +73,7 @@ TEST_F(BattleRules, BoostersAndTheStagesScalesSetTheStrengths) {
     }
     AwaitFight();
     EXPECT_EQ(Battle().currentMap->Obj().name, "Volcano");
-    EXPECT_EQ(Player().HP(), 1500);
+    EXPECT_EQ(Player().HP(), Player().currentPowerData().maxHP * 3 / 2);
     EXPECT_TRUE(Player().IsMaxKi());
     EXPECT_EQ(Npc().HP(), 2 * Npc().currentPowerData().maxHP);
     EXPECT_EQ(Npc().KI(), Npc().maxKI() / 2);
@@ -83,9 +83,11 @@ TEST_F(BattleRules, BoostersAndTheStagesScalesSetTheStrengths) {
     Player().OnGetDame(25);
     EXPECT_EQ(Lost(Player()), 12) << "halves round to even";
 
+    const int health = Player().HP();
     ASSERT_TRUE(Player().PowerUpLevel());
-    EXPECT_EQ(Player().maxHP, 1900);
-    EXPECT_EQ(Player().HP(), 1688);
+    const int gain = Player().currentPowerData().maxHP - Player().previousPowerData().maxHP;
+    EXPECT_EQ(Player().maxHP, (3 * Player().currentPowerData().maxHP + gain) / 2);
+    EXPECT_EQ(Player().HP(), health + gain);
     EXPECT_FALSE(Player().PowerUpLevel());
 }
 

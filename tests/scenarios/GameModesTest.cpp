@@ -113,7 +113,8 @@ TEST_F(GameModesTest, ATournamentIsWonWithABoosterAndARestartMidway) {
         StartMatch();
         Do("wait 3");
         EXPECT_EQ(State()["battle"]["p2"]["id"], opponent);
-        EXPECT_EQ(BattleManager::I().Player().maxHP > 1000, round == 1);
+        BaseCharacter& player = BattleManager::I().Player();
+        EXPECT_EQ(player.maxHP > player.currentPowerData().maxHP, round == 1);
         Do("set p2.hp 1; fight 60");
         AwaitBracket();
         EXPECT_EQ(CardsOut(), 16 - (8 >> round));

@@ -3,13 +3,22 @@
 
 #include <algorithm>
 
+#include "engine/ui/WidgetProbe.h"
+#include "framework/ui/CanvasManager.h"
 #include "support/ScenarioTest.h"
 
 class PlayerScenario : public ScenarioTest {
 protected:
-    std::string TopScreen() { return State()["screens"].Items().back().AsString(); }
+    std::string TopScreen() {
+        Game();
+        return CanvasManager::OpenScreens().back()->UIIdentifier;
+    }
     bool IsOpen(std::string_view screen) { return Lists("screens", screen); }
-    bool CanPress(std::string_view button) { return Lists("buttons", button); }
+    // The whole state is slow to gather, and most buttons that are asked for are not even showing.
+    bool CanPress(std::string_view button) {
+        Game();
+        return !WidgetProbe::FindAll(button).empty() && Lists("buttons", button);
+    }
     // What can be pressed in the game itself, which the ad banner is no part of.
     std::vector<std::string> Pressables() {
         std::vector<std::string> names;

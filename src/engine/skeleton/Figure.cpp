@@ -8,6 +8,15 @@ namespace {
 constexpr float SmearSeconds = 0.085f;
 constexpr int SmearPoints = 10;
 constexpr float SmearOpacity = 0.8f;
+// What is left of the depth to which a loose part would hang below the figure's feet.
+constexpr float DepthOnFloor = 0.15f;
+
+// The cape of a fallen figure lies on the floor, which is y = 0 in the rig's space.
+void LayOnFloor(std::vector<Contour::Corner>& corners, const Affine& bone) {
+    const Vec2 up = bone.Inverse().Vector({0, 1});
+    for (Contour::Corner& corner : corners)
+        corner.position += up * (std::max(-bone.Point(corner.position).y, 0.0f) * (1 - DepthOnFloor));
+}
 
 // Cuts each corner off a path.
 std::vector<Vec2> Rounded(const std::vector<Vec2>& path) {
@@ -52,7 +61,7 @@ public:
         if (mShape->sprite) return mBrush.Stamp(mShape->sprite, bone * mShape->spritePlacement, ink);
 
         const Contour& outline = mDetailed ? mShape->fine : mShape->coarse;
-        if (mPart && mBent.empty()) Bend(outline);
+        if (mPart && mBent.empty()) Bend(outline, bone);
         mBrush.Fill(mPart ? mBent : outline.corners, outline.triangles, bone, ink);
     }
 
@@ -63,10 +72,11 @@ private:
         mBent.clear();
     }
 
-    void Bend(const Contour& outline) {
+    void Bend(const Contour& outline, const Affine& bone) {
         mBent = outline.corners;
         if (const auto swing = FindSwing(mFigure.mSwings, *mPart); swing != mFigure.mSwings.end())
             swing->second.Bend(*mPart, mBent);
+        LayOnFloor(mBent, bone);
     }
 
     const Figure& mFigure;
