@@ -1,6 +1,6 @@
 # The desktop host and the three programs that stand on it: the game, its driver and the benchmarks.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile libcurl)
+pkg_check_modules(HostLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf libpng glesv2 openal sndfile libcurl)
 find_package(benchmark REQUIRED)
 
 inkfist_sources(host_sources src/host)

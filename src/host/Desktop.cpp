@@ -50,6 +50,7 @@ void Desktop::Play(World& world) {
         const FramePacer::Time now = FramePacer::Now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!events.IsHidden()) {
+            mAudio.Poll();
             world.SetScreenSize(ScreenSize());
             world.Step(elapsed.count(), &drawing);
             mRenderer.Draw(drawing);

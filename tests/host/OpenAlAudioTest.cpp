@@ -79,6 +79,20 @@ TEST_F(OpenAlAudioTest, AFloodOfEffectsSparesTheMusicAndOldVoicesTouchNothing) {
     EXPECT_TRUE(Sounds(2));
 }
 
+TEST_F(OpenAlAudioTest, MusicThatIsStillBeingDecodedKeepsWhatItWasTold) {
+    // The name decides that it is decoded aside; the content tells the format.
+    data.Write("Tone.ogg", Tone());
+    const std::string music = data.Path() / "Tone.ogg";
+    mixer.Stop(mixer.Play(music, 1, 1, true));
+    const AudioOut::Voice voice = mixer.Play(music, 1, 2, true);
+    mixer.SetPaused(voice, true);
+    mixer.SetSuspended(true);
+    mixer.SetSuspended(false);
+    EXPECT_FALSE(Sounds());
+    mixer.SetPaused(voice, false);
+    EXPECT_NEAR(Listen(2).hertz, 880, 25);
+}
+
 TEST_F(OpenAlAudioTest, ADamagedFileIsLoggedOnce) {
     data.Write("Bad.wav", "not a sound");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(mixer.Play(data.Path() / "Bad.wav", 1, 1, false), 0u);

@@ -1,12 +1,16 @@
 #include "host/draw/Renderer.h"
 
 #include <set>
+#include <thread>
 
+#include "engine/assets/NamedPictures.h"
 #include "host/draw/Fonts.h"
 #include "host/window/GlWindow.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr glm::ivec2 ScreenSize{256, 720};
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255}, White{255, 255, 255, 255};
@@ -161,14 +165,32 @@ TEST_F(DrawingTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
     EXPECT_EQ(renderer.DrawCalls(), 0);
 }
 
-TEST_F(DrawingTest, APictureIsUploadedBeforeItIsFirstDrawn) {
+TEST_F(DrawingTest, WhatATemplateNamesIsUploadedBeforeItIsFirstDrawn) {
     CountingDevice gpu;
     Renderer renderer(gpu, fonts);
-    list.Quad(Sprite::Load("Art/Icons/Gold"), {}, Square, {});
-    renderer.ReadAhead();
+    Resources::ParseTemplate(R"({"SpriteRenderer": {"sprite": "Art/Icons/Gold"}})");
     gpu.writes = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 1min; gpu.writes == 0; std::this_thread::sleep_for(1ms)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end);
+        renderer.ReadAhead();
+    }
+    gpu.writes = 0;
+    list.Quad(Sprite::Load("Art/Icons/Gold"), {}, Square, {});
     renderer.Draw(list);
     EXPECT_EQ(gpu.writes, 0);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ATemplateThatIsAskedForAgainNamesItsPicturesAgainAndATableNamesNone) {
+    assets.Write("Spark.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Gold"}})");
+    assets.Write("Other.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Lock"}})");
+    assets.Write("Table.json", R"(["Art/Icons/Tick"])");
+    assets.Write("Effects.json", R"(["Spark"])");
+    Resources::LoadTemplate("Spark");
+    Resources::LoadTemplate("Other");
+    Resources::Load<std::vector<Sprite>>("Table");
+    Resources::Load<std::vector<Template>>("Effects");
+    EXPECT_EQ(NamedPictures::All(), (std::vector{Sprite::Load("Art/Icons/Lock"), Sprite::Load("Art/Icons/Gold")}));
 }
 
 TEST(TexturePool, EndlessNewcomersNeitherGrowItNorKeepOutWhatStaysInUse) {
@@ -176,7 +198,7 @@ TEST(TexturePool, EndlessNewcomersNeitherGrowItNorKeepOutWhatStaysInUse) {
     const std::vector<Bitmap> small{Bitmap(14, 14)};
     for (const auto housing : {TexturePool::Housing::Atlas, TexturePool::Housing::Own}) {
         CountingDevice gpu;
-        TexturePool pool(gpu, {gpu.CreateTexture({}, false), 512, 0, 256}, 0);
+        TexturePool pool(gpu, {gpu.CreateTexture({}, false), {512, 512}, 0, 256}, 0);
         int misses = 0;
         for (int frame = 0; frame < Frames; ++frame) {
             pool.BeginFrame();

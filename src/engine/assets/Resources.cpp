@@ -2,15 +2,21 @@
 
 #include <set>
 
+#include "engine/assets/NamedPictures.h"
 #include "engine/base/Files.h"
 #include "engine/base/RunLocal.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
+struct LoadedTemplate {
+    Template content;
+    std::vector<Sprite> pictures;
+};
+
 struct Cache {
     std::map<std::string, Json, std::less<>> files;
-    std::map<std::string, Template, std::less<>> templates;
+    std::map<std::string, LoadedTemplate, std::less<>> templates;
     std::set<std::string> loading;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> shared;
 };
@@ -59,11 +65,16 @@ const Json& Resources::ReadJson(const std::string& path) {
 }
 
 Template Resources::LoadTemplate(std::string_view path) {
-    if (const auto cached = sCache->templates.find(path); cached != sCache->templates.end()) return cached->second;
+    NamedPictures named;
+    if (const auto cached = sCache->templates.find(path); cached != sCache->templates.end()) {
+        for (const Sprite& picture : cached->second.pictures) NamedPictures::Note(picture);
+        return cached->second.content;
+    }
     const std::string key(path);
     const Loading loading(key);
     const Template loaded(ComposeAsset(key), ReadContext(key + ".json"), path.substr(path.rfind('/') + 1));
-    return sCache->templates[key] = loaded;
+    sCache->templates[key] = {loaded, named.Collected()};
+    return loaded;
 }
 
 Template Resources::ParseTemplate(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 
@@ -10,6 +11,7 @@
 class TreeBuilder {
 public:
     static std::unique_ptr<Object> Build(const Json& json, const ReadContext& context, std::string_view defaultName) {
+        NamedPictures named;
         std::unique_ptr<Object> root = BuildBare(json, context, defaultName);
         ReadComponents(*root, json, context);
         return root;

@@ -1,12 +1,12 @@
 #include "engine/draw/Sprite.h"
 
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/RunLocal.h"
 
 namespace {
 
 RunLocal<std::map<std::string, Sprite, std::less<>>> sLoaded;
-RunLocal<std::vector<Sprite>> sNewlyLoaded;
 
 // The asset build lists every picture's measures in one index.
 Picture Describe(const std::string& path) {
@@ -35,14 +35,12 @@ Picture Describe(const std::string& path) {
 }  // namespace
 
 Sprite Sprite::Load(std::string_view path) {
-    if (const auto known = sLoaded->find(path); known != sLoaded->end()) return known->second;
-    const Sprite sprite(std::make_shared<Picture>(Describe(std::string(path))));
-    sLoaded->emplace(path, sprite);
-    sNewlyLoaded->push_back(sprite);
-    return sprite;
+    auto known = sLoaded->find(path);
+    if (known == sLoaded->end())
+        known = sLoaded->emplace(path, Sprite(std::make_shared<Picture>(Describe(std::string(path))))).first;
+    NamedPictures::Note(known->second);
+    return known->second;
 }
-
-std::vector<Sprite> Sprite::TakeNewlyLoaded() { return std::exchange(*sNewlyLoaded, {}); }
 
 const Picture* Sprite::operator->() const {
     if (!mPicture) throw std::logic_error("used an empty sprite");

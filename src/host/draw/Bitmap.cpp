@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -33,15 +35,41 @@ std::vector<Tap> Taps(int from, int to) {
 
 int Mix(int first, int second, const Tap& tap) { return first * WeightOne + (second - first) * tap.secondWeight; }
 
+// Each pixel is the mean of four, which the compiler can work out many at a time.
+Bitmap HalvedEvenly(const Bitmap& whole) {
+    Bitmap half(whole.Width() / 2, whole.Height() / 2);
+    const int width = half.Width();
+    for (int y = 0; y < half.Height(); ++y) {
+        const Pixel *upper = &whole.At(0, 2 * y), *lower = &whole.At(0, 2 * y + 1);
+        Pixel* out = &half.At(0, y);
+        for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
+            const auto mean = [=](int c) {
+                return std::uint8_t((upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c] + 2) / 4);
+            };
+            out[x] = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : mWidth(width), mHeight(height), mPixels(static_cast<std::size_t>(width) * height, fill) {}
 
+// Straight into the bitmap: SDL2_image would make two more copies of what may be many megabytes.
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    Bitmap bitmap = FromSurface(IMG_Load(file.c_str()));
-    if (bitmap.Empty()) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
-    return bitmap;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        const bool opaque = !(image.format & PNG_FORMAT_FLAG_ALPHA);
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(int(image.width), int(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) {
+            if (!opaque) bitmap.Premultiply();
+            return bitmap;
+        }
+    }
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), image.message));
 }
 
 void Bitmap::SaveOpaquePng(const std::filesystem::path& file) const {
@@ -66,19 +94,23 @@ Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
 
 Bitmap Bitmap::FromStraightAlpha(const std::uint8_t* rgba, int width, int height, int bytesPerRow) {
     Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba + std::ptrdiff_t{y} * bytesPerRow;
-        for (int x = 0; x < width; ++x, row += sizeof(Pixel)) {
-            const auto scaled = [&](int c) {
-                return static_cast<std::uint8_t>((row[c] * row[3] + Opaque / 2) / Opaque);
-            };
-            bitmap.At(x, y) = {scaled(0), scaled(1), scaled(2), row[3]};
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&bitmap.At(0, y), rgba + std::ptrdiff_t{y} * bytesPerRow, width * sizeof(Pixel));
+    bitmap.Premultiply();
     return bitmap;
 }
 
+void Bitmap::Premultiply() {
+    for (Pixel& pixel : mPixels) {
+        const auto scaled = [&pixel](int c) {
+            return std::uint8_t(std::uint16_t(pixel[c] * pixel[3] + Opaque / 2) / Opaque);
+        };
+        pixel = {scaled(0), scaled(1), scaled(2), pixel[3]};
+    }
+}
+
 Bitmap Bitmap::Halved() const {
+    if (mWidth % 2 == 0 && mHeight % 2 == 0) return HalvedEvenly(*this);
     Bitmap half((mWidth + 1) / 2, (mHeight + 1) / 2);
     const std::vector<Tap> columns = Taps(mWidth, half.mWidth);
     Pixel* out = half.Data();

@@ -15,7 +15,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // Both throw std::runtime_error, naming the file.
+    // Both are for PNG files, and throw std::runtime_error, naming the file.
     static Bitmap Load(const std::filesystem::path& file);
     void SaveOpaquePng(const std::filesystem::path& file) const;
 
@@ -38,6 +38,8 @@ public:
     void FlipRows();
 
 private:
+    void Premultiply();
+
     int mWidth = 0;
     int mHeight = 0;
     std::vector<Pixel> mPixels;

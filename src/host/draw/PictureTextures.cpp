@@ -9,26 +9,22 @@ namespace {
 using Housing = TexturePool::Housing;
 
 constexpr float LargestAtlasSide = 512;
-constexpr int SmallestLevelSide = 4;
-constexpr size_t OwnTextureBudget = 40 << 20;
-constexpr std::chrono::milliseconds ReadAheadPerFrame{3};
+constexpr float LargestAtlasArea = 384 * 384;
+constexpr size_t OwnTextureBudget = 36 << 20;
+constexpr std::chrono::milliseconds ReadAheadPerFrame{1};
+constexpr size_t MostReadingsAhead = 3;
+// Well under the atlas's share for pictures, or reading ahead would overflow it again and again.
+constexpr size_t AtlasReadAheadBudget = 20 << 20;
 
 Housing HousingOf(const Sprite& sprite) {
     if (sprite->repeats) return Housing::OwnRepeating;
-    return std::max(sprite->raster.x, sprite->raster.y) <= LargestAtlasSide ? Housing::Atlas : Housing::Own;
+    const Vec2 size = sprite->raster;
+    return std::max(size.x, size.y) <= LargestAtlasSide && size.x * size.y <= LargestAtlasArea ? Housing::Atlas
+                                                                                               : Housing::Own;
 }
 
-std::vector<Bitmap> ReadLevels(const std::string& file) {
-    std::vector<Bitmap> levels;
-    try {
-        levels.push_back(Bitmap::Load(file));
-        while (std::max(levels.back().Width(), levels.back().Height()) > SmallestLevelSide)
-            levels.push_back(levels.back().Halved());
-    } catch (const std::runtime_error& error) {
-        Log::Error("Cannot read the picture {}", error.what());
-    }
-    return levels;
-}
+// The halvings add a third.
+size_t BytesOf(const Sprite& sprite) { return size_t(sprite->raster.x * sprite->raster.y) * sizeof(Pixel) * 4 / 3; }
 
 }  // namespace
 
@@ -51,7 +47,25 @@ void PictureTextures::BeginFrame() {
 std::span<const TextureRegion> PictureTextures::Levels(const Sprite& sprite) {
     if (sprite->file.empty()) return LiveLevels(sprite);
     if (const TexturePool::Entry* kept = mPool.Find(sprite->file)) return kept->layers;
-    return mPool.Add(sprite->file, ReadLevels(sprite->file), HousingOf(sprite)).layers;
+    Request(sprite);
+    return TakeIn(sprite->file).layers;
+}
+
+void PictureTextures::Request(const Sprite& sprite) {
+    const std::string& file = sprite->file;
+    if (!file.empty() && !mPool.Holds(file) && !mReadings.contains(file))
+        mReadings.emplace(file, Reading{mReader.Read(file), HousingOf(sprite)});
+}
+
+const TexturePool::Entry& PictureTextures::TakeIn(std::string file) {
+    Reading reading = std::move(mReadings.extract(file).mapped());
+    std::vector<Bitmap> levels;
+    try {
+        levels = reading.levels.get();
+    } catch (const std::runtime_error& error) {
+        Log::Error("Cannot read the picture {}", error.what());
+    }
+    return mPool.Add(file, levels, reading.housing);
 }
 
 std::span<const TextureRegion> PictureTextures::LiveLevels(const Sprite& sprite) {
@@ -74,10 +88,28 @@ std::span<const TextureRegion> PictureTextures::LiveLevels(const Sprite& sprite)
     return {&live.region, 1};
 }
 
-void PictureTextures::ReadAhead(std::vector<Sprite> coming) {
-    // The newest first: they belong to the screen that is opening.
-    mComing.insert(mComing.begin(), coming.begin(), coming.end());
+void PictureTextures::ReadAhead(std::span<const Sprite> likely) {
+    TakeInFinished();
+    size_t atlasBytes = 0, ownBytes = 0;
+    for (auto sprite = likely.rbegin(); sprite != likely.rend(); ++sprite) {
+        const bool inAtlas = HousingOf(*sprite) == Housing::Atlas;
+        size_t& bytes = inAtlas ? atlasBytes : ownBytes;
+        bytes += BytesOf(*sprite);
+        if (bytes > (inAtlas ? AtlasReadAheadBudget : OwnTextureBudget)) continue;
+        // Finding it counts as a use, or it would be dropped and read again in turns.
+        if (!inAtlas) mPool.Find((*sprite)->file);
+        if (mReadings.size() < MostReadingsAhead) Request(*sprite);
+    }
+}
+
+void PictureTextures::TakeInFinished() {
+    const auto isFinished = [](const auto& pair) {
+        return pair.second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     const auto deadline = std::chrono::steady_clock::now() + ReadAheadPerFrame;
-    for (; !mComing.empty() && std::chrono::steady_clock::now() < deadline; mComing.pop_front())
-        if (mPool.HasRoomToSpare(HousingOf(mComing.front()))) Levels(mComing.front());
+    do {
+        const auto finished = std::ranges::find_if(mReadings, isFinished);
+        if (finished == mReadings.end()) return;
+        TakeIn(finished->first);
+    } while (std::chrono::steady_clock::now() < deadline);
 }

@@ -2,10 +2,10 @@
 // renderer picks among these itself: plain bilinear filtering is all that software GL has time for.
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "engine/draw/Sprite.h"
+#include "host/draw/PictureReader.h"
 #include "host/draw/TexturePool.h"
 
 class PictureTextures {
@@ -17,8 +17,10 @@ public:
     // Largest first; valid for this frame. Empty for a file that cannot be read, which is logged once.
     std::span<const TextureRegion> Levels(const Sprite& sprite);
 
-    // Queues pictures that will be drawn soon, and reads a few milliseconds' worth of the queue.
-    void ReadAhead(std::vector<Sprite> coming);
+    // Begins to read a picture unless it is there, so that several that are missing are read side by side.
+    void Request(const Sprite& sprite);
+    // Keeps as many of the latest of these at hand as there is room for. It takes a few milliseconds at most.
+    void ReadAhead(std::span<const Sprite> likely);
 
 private:
     // A picture that the game fills itself, such as a frame of video.
@@ -28,10 +30,19 @@ private:
         uint64_t revision = 0;
     };
 
+    struct Reading {
+        PictureReader::Levels levels;
+        TexturePool::Housing housing;
+    };
+
+    // Waits for the reading to end.
+    const TexturePool::Entry& TakeIn(std::string file);
+    void TakeInFinished();
     std::span<const TextureRegion> LiveLevels(const Sprite& sprite);
 
     GraphicsDevice& mDevice;
     TexturePool mPool;
-    std::deque<Sprite> mComing;
+    PictureReader mReader;
+    std::map<std::string, Reading> mReadings;
     std::map<std::shared_ptr<const Picture>, Live> mLive;
 };

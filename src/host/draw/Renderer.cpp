@@ -2,14 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/NamedPictures.h"
 #include "host/draw/Fonts.h"
 
 namespace {
 
 // The atlas's rows: a white patch, then text, then pictures.
-constexpr int AtlasSide = 4096;
+constexpr glm::ivec2 AtlasSize{2560, 4096};
 constexpr int WhiteSide = 4;
-constexpr int TextBottom = 1024;
+constexpr int TextBottom = 768;
 constexpr size_t OwnTextBudget = 4 << 20;
 
 // Bilinear filtering shrinks a picture this far without sparkling.
@@ -21,6 +22,8 @@ constexpr float LargestTypePixels = 400;
 // Text that is being scaled is inked at steps of half an octave, and stretched by at most a tenth of a step.
 constexpr float TypeStepsPerOctave = 2;
 constexpr float TypeStretch = 0.1f;
+// Larger type, in canvas units, takes too long to ink at every step of an animation.
+constexpr float LargestSteppedType = 64;
 
 using Corners = std::array<const DrawList::Vertex*, 3>;
 
@@ -47,7 +50,9 @@ size_t LevelFor(const Corners& corners, Vec2 raster, size_t levels) {
 float InkingSize(const DrawList::PlacedText& text, float canvasScale) {
     const float zoom = std::max(Length(text.toPixels.x), Length(text.toPixels.y)) / canvasScale;
     const float step = std::ceil(std::log2(zoom) * TypeStepsPerOctave - TypeStretch) / TypeStepsPerOctave;
-    const float size = std::clamp(text.run.size * canvasScale * std::exp2(step), SmallestTypePixels, LargestTypePixels);
+    float stepped = text.run.size * std::exp2(step);
+    if (stepped > LargestSteppedType) stepped = std::max(text.run.size, LargestSteppedType);
+    const float size = std::clamp(stepped * canvasScale, SmallestTypePixels, LargestTypePixels);
     return std::round(size * Fonts::SizeSteps) / Fonts::SizeSteps;
 }
 
@@ -71,10 +76,10 @@ Pixel Premultiplied(Color color, bool additive) {
 Renderer::Renderer(GraphicsDevice& device, Fonts& fonts)
     : mDevice(device),
       mFonts(fonts),
-      mAtlas(device.CreateTexture(glm::ivec2(AtlasSide), false)),
-      mWhite{mAtlas, Vec2(WhiteSide * 0.5f / AtlasSide), Vec2(0)},
-      mPictures(device, {mAtlas, AtlasSide, TextBottom, AtlasSide}),
-      mTexts(device, {mAtlas, AtlasSide, WhiteSide, TextBottom}, OwnTextBudget) {
+      mAtlas(device.CreateTexture(AtlasSize, false)),
+      mWhite{mAtlas, WhiteSide * 0.5f / Vec2(AtlasSize), Vec2(0)},
+      mPictures(device, {mAtlas, AtlasSize, TextBottom, AtlasSize.y}),
+      mTexts(device, {mAtlas, AtlasSize, WhiteSide, TextBottom}, OwnTextBudget) {
     device.WriteTexture(mAtlas, {0, 0}, Bitmap(WhiteSide, WhiteSide, Premultiplied(Colors::White, false)));
 }
 
@@ -87,6 +92,8 @@ void Renderer::Draw(const DrawList& list) {
     mFrame.background = {list.background.r, list.background.g, list.background.b};
     mFrame.vertices.clear();
     mFrame.calls.clear();
+    for (const DrawList::Command& command : list.Commands())
+        if (command.sprite) mPictures.Request(command.sprite);
     for (const DrawList::Command& command : list.Commands()) {
         if (command.text >= 0)
             AddText(list.Texts()[command.text], ScissorOf(command.clip));
@@ -95,6 +102,8 @@ void Renderer::Draw(const DrawList& list) {
     }
     mDevice.Draw(mFrame);
 }
+
+void Renderer::ReadAhead() { mPictures.ReadAhead(NamedPictures::All()); }
 
 void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& command) {
     const std::span<const TextureRegion> levels =

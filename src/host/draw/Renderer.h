@@ -14,7 +14,7 @@ public:
 
     void Draw(const DrawList& list);
     // Spends a little of this frame on pictures that templates have named but nothing has drawn yet.
-    void ReadAhead() { mPictures.ReadAhead(Sprite::TakeNewlyLoaded()); }
+    void ReadAhead();
     // Of the last frame.
     int DrawCalls() const { return int(mFrame.calls.size()); }
 

@@ -13,8 +13,6 @@ public:
     // The top left corner of the room found.
     std::optional<glm::ivec2> Place(glm::ivec2 size);
     void Clear();
-    // The share of the height that shelves have taken, 0 to 1.
-    float Fullness() const { return static_cast<float>(mUsedHeight) / static_cast<float>(mSize.y); }
 
 private:
     struct Shelf {

@@ -1,10 +1,13 @@
 #include "host/draw/TexturePool.h"
 
+#include <algorithm>
+
 namespace {
 
 // What has not been drawn for this many frames is out of use.
 constexpr long IdleFrames = 90;
-constexpr float SpareAtlasFullness = 0.6f;
+// What has been drawn within this many is kept whatever the budget.
+constexpr long BlinkFrames = 3;
 
 glm::ivec2 SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
 
@@ -13,7 +16,7 @@ glm::ivec2 SizeOf(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height(
 TexturePool::TexturePool(GraphicsDevice& device, AtlasShare atlas, size_t ownBudget)
     : mDevice(device),
       mAtlas(atlas),
-      mPacker({0, atlas.top}, {atlas.side, atlas.bottom - atlas.top}),
+      mPacker({0, atlas.top}, {atlas.size.x, atlas.bottom - atlas.top}),
       mOwnBudget(ownBudget) {}
 
 TexturePool::~TexturePool() {
@@ -36,10 +39,13 @@ void TexturePool::BeginFrame() {
         mPacker.Clear();
         mOverflowed = false;
     }
-    if (mOwnBytes <= mOwnBudget) return;
-    DropIf([this](const Kept& kept) {
-        return mOwnBytes > mOwnBudget && kept.ownBytes > 0 && mFrame - kept.lastUse > IdleFrames;
-    });
+    while (mOwnBytes > mOwnBudget) {
+        long oldest = mFrame;
+        for (const auto& [key, kept] : mKept)
+            if (kept.ownBytes > 0) oldest = std::min(oldest, kept.lastUse);
+        if (mFrame - oldest <= BlinkFrames) return;
+        DropIf([oldest](const Kept& kept) { return kept.ownBytes > 0 && kept.lastUse == oldest; });
+    }
 }
 
 // Starting the atlas afresh only pays if what is in use would leave room; else it would happen every frame.
@@ -47,7 +53,7 @@ bool TexturePool::IsAtlasMostlyStale() const {
     size_t inUse = 0;
     for (const auto& [key, kept] : mKept)
         if (mFrame - kept.lastUse <= IdleFrames) inUse += kept.atlasPixels;
-    return inUse < size_t(mAtlas.side) * (mAtlas.bottom - mAtlas.top) / 3;
+    return inUse < size_t(mAtlas.size.x) * (mAtlas.bottom - mAtlas.top) / 3;
 }
 
 const TexturePool::Entry* TexturePool::Find(const std::string& key) {
@@ -77,10 +83,6 @@ TexturePool::Entry& TexturePool::Add(const std::string& key, std::span<const Bit
     return kept.entry;
 }
 
-bool TexturePool::HasRoomToSpare(Housing housing) const {
-    return housing == Housing::Atlas ? mPacker.Fullness() < SpareAtlasFullness : mOwnBytes < mOwnBudget;
-}
-
 std::optional<TextureRegion> TexturePool::PlaceInAtlas(const Bitmap& bitmap) {
     const Bitmap framed = bitmap.WithRim();
     const std::optional<glm::ivec2> corner = mPacker.Place(SizeOf(framed));
@@ -89,8 +91,8 @@ std::optional<TextureRegion> TexturePool::PlaceInAtlas(const Bitmap& bitmap) {
         return std::nullopt;
     }
     mDevice.WriteTexture(mAtlas.texture, *corner, framed);
-    const float side = float(mAtlas.side);
-    return TextureRegion{mAtlas.texture, glm::vec2(*corner + 1) / side, glm::vec2(SizeOf(bitmap)) / side};
+    const glm::vec2 size(mAtlas.size);
+    return TextureRegion{mAtlas.texture, glm::vec2(*corner + 1) / size, glm::vec2(SizeOf(bitmap)) / size};
 }
 
 void TexturePool::DeleteOwnTextures(const Kept& kept) {

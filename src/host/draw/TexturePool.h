@@ -21,10 +21,10 @@ struct TextureRegion {
 
 class TexturePool {
 public:
-    // A square texture, of which this pool may fill the rows from `top` to `bottom`.
+    // A texture, of which this pool may fill the rows from `top` to `bottom`.
     struct AtlasShare {
         TextureId texture;
-        int side;
+        glm::ivec2 size;
         int top;
         int bottom;
     };
@@ -38,19 +38,18 @@ public:
         glm::vec2 size{};
     };
 
-    // Own textures that are out of use are dropped while they take more than `ownBudget` bytes.
+    // Own textures are dropped, the longest unused first, while they take more than `ownBudget` bytes.
     TexturePool(GraphicsDevice& device, AtlasShare atlas, size_t ownBudget);
     TexturePool(const TexturePool&) = delete;
     ~TexturePool();
 
     // The only moment at which entries are dropped.
     void BeginFrame();
+    bool Holds(const std::string& key) const { return mKept.contains(key); }
     // Counts as a use.
     const Entry* Find(const std::string& key);
     // What no longer fits into the atlas gets its own textures.
     Entry& Add(const std::string& key, std::span<const Bitmap> layers, Housing housing);
-    // Whether something that is not needed yet could be added without crowding out what is.
-    bool HasRoomToSpare(Housing housing) const;
 
 private:
     struct Kept {

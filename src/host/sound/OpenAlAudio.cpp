@@ -4,9 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <sndfile.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -22,26 +22,6 @@ constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_FREQUENCY,
                                      OpenAlAudio::LoopbackRate,
                                      0};
-
-// 0 when the file cannot be read.
-ALuint LoadBuffer(const std::string& file) {
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_READ, &info), sf_close);
-    if (!sound || info.channels > 2 || info.frames == SF_COUNT_MAX) {
-        Log::Error("Cannot read the sound {}: {}", file, sound ? "not whole mono or stereo" : sf_strerror(nullptr));
-        return 0;
-    }
-    // Compressed music overshoots a little, which would otherwise wrap round into a click.
-    sf_command(sound.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    std::vector<short> samples(size_t(info.frames) * info.channels);
-    samples.resize(size_t(sf_read_short(sound.get(), samples.data(), sf_count_t(samples.size()))));
-
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(samples.size() * sizeof(short)), info.samplerate);
-    return buffer;
-}
 
 bool HasEnded(ALuint source) {
     ALint state = AL_STOPPED;
@@ -66,6 +46,8 @@ OpenAlAudio::OpenAlAudio(Output output) {
 }
 
 OpenAlAudio::~OpenAlAudio() {
+    SetSuspended(true);
+    FinishDecoding();
     DropSamples();
     for (const Channel& channel : mChannels) alDeleteSources(1, &channel.source);
     for (const auto& [file, buffer] : mBuffers) alDeleteBuffers(1, &buffer);
@@ -76,10 +58,42 @@ OpenAlAudio::~OpenAlAudio() {
     if (mDevice) alcCloseDevice(mDevice);
 }
 
-void OpenAlAudio::Prepare(const std::string& file) { BufferFor(file); }
+void OpenAlAudio::Prepare(const std::string& file) {
+    if (!mContext || mBuffers.contains(file) || mDecoding.contains(file)) return;
+    if (file.ends_with(".ogg"))
+        mDecoding.emplace(file, std::async(std::launch::async, SoundBuffer::Load, file));
+    else
+        TakeIn(file, SoundBuffer::Load(file));
+}
+
+void OpenAlAudio::Poll() {
+    const auto finished = std::ranges::find_if(mDecoding, [](const auto& pair) {
+        return pair.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (finished == mDecoding.end()) return;
+    TakeIn(finished->first, finished->second.get());
+    mDecoding.erase(finished);
+}
+
+void OpenAlAudio::FinishDecoding() {
+    for (auto& [file, decoding] : std::exchange(mDecoding, {})) TakeIn(file, decoding.get());
+}
+
+void OpenAlAudio::TakeIn(const std::string& file, const SoundBuffer& buffer) {
+    if (!buffer.id) Log::Error("Cannot read the sound {}: {}", file, buffer.problem);
+    mBuffers[file] = buffer.id;
+    for (Channel& channel : mChannels)
+        if (channel.voice && channel.awaited == file) Begin(channel, buffer.id);
+}
 
 AudioOut::Voice OpenAlAudio::Play(const std::string& file, float volume, float pitch, bool loop) {
-    return PlayBuffer(BufferFor(file), volume, pitch, loop);
+    Prepare(file);
+    if (const auto kept = mBuffers.find(file); kept != mBuffers.end())
+        return PlayBuffer(kept->second, volume, pitch, loop);
+    Channel* channel = Claim(volume, pitch, loop);
+    if (!channel) return 0;
+    channel->awaited = file;
+    return channel->voice;
 }
 
 AudioOut::Voice OpenAlAudio::PlaySamples(const Samples& samples, float volume) {
@@ -106,16 +120,28 @@ void OpenAlAudio::DropSamples() {
 }
 
 AudioOut::Voice OpenAlAudio::PlayBuffer(unsigned buffer, float volume, float pitch, bool loop) {
-    Channel* channel = buffer ? FreeChannel() : nullptr;
+    Channel* channel = buffer ? Claim(volume, pitch, loop) : nullptr;
     if (!channel) return 0;
+    Begin(*channel, buffer);
+    return channel->voice;
+}
 
+// Gives a channel to a new voice, which is silent until it begins.
+OpenAlAudio::Channel* OpenAlAudio::Claim(float volume, float pitch, bool loop) {
+    Channel* channel = FreeChannel();
+    if (!channel) return nullptr;
     *channel = {channel->source, ++mLastVoice, loop};
     alSourceRewind(channel->source);
-    alSourcei(channel->source, AL_BUFFER, ALint(buffer));
+    alSourcei(channel->source, AL_BUFFER, 0);
     alSourcei(channel->source, AL_LOOPING, loop);
     Adjust(channel->voice, volume, pitch);
-    PlayOrPause(*channel);
-    return channel->voice;
+    return channel;
+}
+
+void OpenAlAudio::Begin(Channel& channel, unsigned buffer) const {
+    channel.awaited.clear();
+    alSourcei(channel.source, AL_BUFFER, ALint(buffer));
+    PlayOrPause(channel);
 }
 
 void OpenAlAudio::Adjust(Voice voice, float volume, float pitch) {
@@ -146,14 +172,8 @@ void OpenAlAudio::SetSuspended(bool suspended) {
 }
 
 void OpenAlAudio::Render(std::span<float> samples) {
+    FinishDecoding();
     alcRenderSamplesSOFT(mDevice, samples.data(), ALCsizei(samples.size()));
-}
-
-unsigned OpenAlAudio::BufferFor(const std::string& file) {
-    if (!mContext) return 0;
-    const auto [entry, isNew] = mBuffers.try_emplace(file);
-    if (isNew) entry->second = LoadBuffer(file);
-    return entry->second;
 }
 
 // When all are busy, the oldest sound that would end by itself gives way.
@@ -173,6 +193,7 @@ OpenAlAudio::Channel* OpenAlAudio::ChannelOf(Voice voice) {
 
 // To OpenAL, playing a source that is playing or has ended means starting it over.
 void OpenAlAudio::PlayOrPause(const Channel& channel) const {
+    if (!channel.awaited.empty()) return;
     ALint state = AL_STOPPED;
     alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
     if (channel.paused || mSuspended)

@@ -1,14 +1,16 @@
 // The sound mixer, on OpenAL. A machine with no sound device gets silence; a file that cannot be read is logged once.
+// Music takes long to decode, so that is done aside, and a voice that asks for it early begins when it is ready.
 #pragma once
 
 #include <AL/alc.h>
 
-#include <memory>
+#include <future>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/platform/AudioOut.h"
+#include "host/sound/SoundBuffer.h"
 
 class OpenAlAudio final : public AudioOut {
 public:
@@ -27,6 +29,8 @@ public:
     void Stop(Voice voice) override;
     void SetSuspended(bool suspended) override;
 
+    // Once a frame: takes in what has been decoded.
+    void Poll();
     // For the loopback output only: mixes the next samples, in one channel.
     void Render(std::span<float> samples);
 
@@ -36,10 +40,15 @@ private:
         Voice voice = 0;
         bool loops = false;
         bool paused = false;
+        // The file that is still being decoded for it.
+        std::string awaited;
     };
 
-    unsigned BufferFor(const std::string& file);
+    void FinishDecoding();
+    void TakeIn(const std::string& file, const SoundBuffer& buffer);
+    Channel* Claim(float volume, float pitch, bool loop);
     Voice PlayBuffer(unsigned buffer, float volume, float pitch, bool loop);
+    void Begin(Channel& channel, unsigned buffer) const;
     void DropSamples();
     Channel* FreeChannel();
     Channel* ChannelOf(Voice voice);
@@ -49,6 +58,7 @@ private:
     ALCcontext* mContext = nullptr;
     std::vector<Channel> mChannels;
     std::unordered_map<std::string, unsigned> mBuffers;
+    std::unordered_map<std::string, std::future<SoundBuffer>> mDecoding;
     unsigned mSampleBuffer = 0;
     Voice mLastVoice = 0;
     bool mSuspended = false;

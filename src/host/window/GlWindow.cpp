@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "host/system/WarmHeap.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps memory in its drivers' globals, which LeakSanitizer takes for leaks once they are unloaded.
@@ -53,6 +56,9 @@ GlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlWindow::GlWindow(const char* title, glm::ivec2 size, Mode mode)
     : mVideo(mode), mWindow(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {
+    std::optional<WarmHeap> heap;
+    if (mode != Mode::Offscreen) heap.emplace();
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
