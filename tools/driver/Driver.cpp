@@ -23,18 +23,25 @@ public:
     explicit DrivenHttp(const Device& device) : mDevice(device) {}
 
     std::shared_ptr<const HttpResponse> Get(const HttpRequest& request) override {
+        mPatientUntil = std::chrono::steady_clock::now() + Patience;
         if (mDevice.Network() != Reachability::NotReachable) return mCurl.Get(request);
         return std::make_shared<HttpResponse>(HttpResponse{.done = true, .error = "the network is off"});
     }
 
-    // Cranked frames take next to no real time, so a server is given a moment in each.
+    // The frame waits for the answer, so that it arrives at the same game time however busy the machine is.
     void Poll() override {
-        constexpr std::chrono::milliseconds Moment{2};
-        if (mCurl.IsBusy()) std::this_thread::sleep_for(Moment);
-        mCurl.Poll();
+        do {
+            if (mCurl.IsBusy()) std::this_thread::sleep_for(Moment);
+            mCurl.Poll();
+        } while (mCurl.IsBusy() && std::chrono::steady_clock::now() < mPatientUntil);
     }
 
 private:
+    static constexpr std::chrono::milliseconds Moment{2};
+    // After this a server counts as stalled, and frames run on.
+    static constexpr std::chrono::seconds Patience{5};
+
+    std::chrono::steady_clock::time_point mPatientUntil;
     const Device& mDevice;
     CurlHttp mCurl;
 };
@@ -61,15 +68,20 @@ struct Driver::Host {
     std::unique_ptr<Screen> screen;
 };
 
-Driver::Driver(const DriverOptions& options) {
-    const std::vector<std::filesystem::path> assets = AssetFolders(options.extraAssets);
+Driver::Driver(const DriverOptions& options) : mOptions(options) {
+    mOptions.seed = options.seed.value_or(DefaultSeed);
     clock.now = options.time;
+    Start();
+}
+
+void Driver::Start() {
+    const std::vector<std::filesystem::path> assets = AssetFolders(mOptions.extraAssets);
     mHost = std::make_unique<Host>(device, assets);
     mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
-                                              PrepareDataFolder(options.dataFolder), assets,
-                                              options.seed.value_or(DefaultSeed), &mHost->media});
-    mWorld->SetScreenSize(options.size);
-    mWorld->LoadScene(options.scene.empty() ? "Scenes/Main" : options.scene);
+                                              PrepareDataFolder(mOptions.dataFolder), assets, *mOptions.seed,
+                                              &mHost->media});
+    mWorld->SetScreenSize(mOptions.size);
+    mWorld->LoadScene(mOptions.scene.empty() ? "Scenes/Main" : mOptions.scene);
 }
 
 Driver::~Driver() { Quit(); }
@@ -88,9 +100,23 @@ std::vector<std::string> Driver::Quit() {
     if (!mWorld) return {};
     mWorld->Quit();
     mWorld->Clear();
-    std::vector<std::string> faults = mWorld->Faults();
+    mFaults.insert(mFaults.end(), mWorld->Faults().begin(), mWorld->Faults().end());
     mWorld.reset();
-    return faults;
+    return mFaults;
+}
+
+void Driver::Restart() {
+    Quit();
+    mHost.reset();
+    ++*mOptions.seed;
+    Start();
+}
+
+void Driver::SetInBackground(bool inBackground) {
+    // Suspensions nest, so saying it twice must not count twice, nor end the one that an ad holds.
+    if (mWorld->IsFocused() != inBackground) return;
+    mWorld->SetFocused(!inBackground);
+    mWorld->SetSuspended(inBackground);
 }
 
 void Driver::Step() {
@@ -98,6 +124,7 @@ void Driver::Step() {
     clock.Advance(seconds);
     mSecondsRun += seconds;
     World::I().Step(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

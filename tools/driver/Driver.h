@@ -45,6 +45,9 @@ public:
     Json Run(std::string_view line);
     // Quits as closing the window does, and gives the faults that the engine caught in the whole run.
     std::vector<std::string> Quit();
+    // Quits and starts again on the next seed. The clock, the network and the faults carry over.
+    void Restart();
+    void SetInBackground(bool inBackground);
 
     // One frame at the rate that the game asks for; the wall clock keeps pace.
     void Step();
@@ -58,10 +61,16 @@ public:
 
     ManualClock clock;
     DrivenDevice device;
+    // Runs after every frame. What it throws fails the command under way.
+    std::function<void()> afterFrame;
 
 private:
     struct Host;
 
+    void Start();
+
+    DriverOptions mOptions;
+    std::vector<std::string> mFaults;
     std::unique_ptr<Host> mHost;
     std::unique_ptr<World> mWorld;
     double mSecondsRun = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "framework/core/Utility.h"
 #include "framework/save/SerializableDictionary.h"
@@ -17,6 +19,10 @@ fs::path PathOf(const std::string& fileName) { return Utility::GetSavePath() / f
 bool Exists(const std::string& fileName) {
     std::error_code ignored;
     return fs::exists(PathOf(fileName), ignored);
+}
+
+void Scramble(std::string& data, const std::string& key) {
+    for (size_t i = 0; i < data.size() && !key.empty(); ++i) data[i] ^= key[i % key.size()];
 }
 
 }  // namespace
@@ -108,19 +114,24 @@ void SaveGameManager::Read(Registry& registry) {
 std::optional<SaveGameManager::LoadGameDictionary> SaveGameManager::ReadContainer(Registry& registry,
                                                                                   const std::string& fileName) {
     if (!Exists(fileName)) return {};
-    try {
-        const Json json = Json::Parse(LoadFromFile(fileName).value_or(""));
-        if (!json.Find("_keys") || !json.Find("_values")) throw JsonError("it is no container");
-        LoadGameDictionary container;
-        FromJson(json, container);
-        for (const auto& [name, data] : registry.holders) data->CheckData(container[name]);
-        return container;
-    } catch (const std::exception&) {
-        // The parser's message would quote scrambled bytes, which give the key away.
-        Log::Error("The save file {} is unreadable", fileName);
-        if (!SetAside(fileName)) mUnreadable.push_back(fileName);
-        return {};
+    // The stored key began as the device's identifier, which still opens the save when the preferences are damaged.
+    for (const std::string& key : {Utility::GetUDID(), GetPlatform().device.Info().identifier}) {
+        try {
+            std::string text = Files::Read(PathOf(fileName)).value_or("");
+            Scramble(text, key);
+            const Json json = Json::Parse(text);
+            if (!json.Find("_keys") || !json.Find("_values")) continue;
+            LoadGameDictionary container;
+            FromJson(json, container);
+            for (const auto& [name, data] : registry.holders) data->CheckData(container[name]);
+            return container;
+        } catch (const std::exception&) {
+            // The parser's message would quote scrambled bytes, which give the key away.
+        }
     }
+    Log::Error("The save file {} is unreadable", fileName);
+    if (!SetAside(fileName)) mUnreadable.push_back(fileName);
+    return {};
 }
 
 // Keeps an unreadable file for whoever may recover it, out of the way of later saves.
@@ -139,7 +150,4 @@ std::optional<std::string> SaveGameManager::LoadFromFile(const std::string& file
     return data;
 }
 
-void SaveGameManager::SimpleEncrypt(std::string& data) {
-    const std::string key = Utility::GetUDID();
-    for (size_t i = 0; i < data.size() && !key.empty(); ++i) data[i] ^= key[i % key.size()];
-}
+void SaveGameManager::SimpleEncrypt(std::string& data) { Scramble(data, Utility::GetUDID()); }

@@ -1,76 +1,37 @@
-// Seeded random touches and keys, to find what no scenario thought of.
+// Letting the monkey loose, under the watchdog's eye.
+#include <bit>
+
 #include "driver/Command.h"
-#include "driver/Hands.h"
-#include "engine/base/Random.h"
-#include "engine/base/RunLocal.h"
+#include "driver/monkey/Monkey.h"
+#include "driver/monkey/Storm.h"
+#include "driver/monkey/Watchdog.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetProbe.h"
 
 namespace {
 
-constexpr std::string_view Fingers[] = {"(monkey 1)", "(monkey 2)"};
-constexpr float LongestPause = 0.4f;
-constexpr float LongestHold = 0.8f;
-
-// The chances of each kind of move; what is left is a quick tap.
-constexpr float KeyChance = 0.12f;
-constexpr float DragChance = 0.12f;
-constexpr float HoldChance = 0.08f;
-constexpr float TwoFingerChance = 0.08f;
-// That a finger comes down anywhere, rather than on something that can be pressed.
-constexpr float StrayChance = 0.12f;
-
-// It has a source of its own, so that its choices take nothing from the game's.
-class Monkey {
-public:
-    void MakeMove(Driver& driver, double secondsLeft) {
-        const double end = driver.SecondsRun() + secondsLeft;
-        const auto waitUpTo = [&](float seconds) {
-            driver.Wait(std::min<double>(mRandom.Range(0.0f, seconds), end - driver.SecondsRun()));
-        };
-
-        const Key key = Key(mRandom.Range(0, int(Key::Other) + 1));
-        float roll = mRandom.Value();
-        if ((roll -= KeyChance) < 0) {
-            Input::Post(key, true);
-            waitUpTo(LongestHold);
-        } else {
-            Hands::Press(Fingers[0], Target());
-            if ((roll -= DragChance) < 0) {
-                driver.Step();
-                Hands::Move(Fingers[0], Anywhere());
-                waitUpTo(LongestHold);
-            } else if ((roll -= HoldChance) < 0) {
-                waitUpTo(LongestHold);
-            } else if (roll < TwoFingerChance) {
-                Hands::Press(Fingers[1], Target());
-            }
-        }
-        Input::Post(key, false);
-        for (const std::string_view finger : Fingers) Hands::Lift(finger);
-        driver.Step();
-        waitUpTo(LongestPause);
-    }
-
-private:
-    Vec2 Anywhere() { return Canvas::Size() * (Vec2{mRandom.Value(), mRandom.Value()} - 0.5f); }
-
-    Vec2 Target() {
-        const std::vector<Ref<Object>> pressables = WidgetProbe::Pressables();
-        if (pressables.empty() || mRandom.Value() < StrayChance) return Anywhere();
-        return WidgetProbe::TouchPoint(*pressables[mRandom.Range(0, int(pressables.size()))]);
-    }
-
-    RandomSource mRandom{RandomSource(GetPlatform().seed).Next()};
-};
+Json List(const std::set<std::string>& names) { return Json::Array({names.begin(), names.end()}); }
 
 void RunMonkey(const Call& call) {
-    static RunLocal<Monkey> monkey;
-    const double end = call.driver.SecondsRun() + call.Number(0);
-    while (call.driver.SecondsRun() < end) monkey->MakeMove(call.driver, end - call.driver.SecondsRun());
+    Driver& driver = call.driver;
+    const bool isStormy = call.arguments.size() > 1 && call.Choice(1, "storm", "calm");
+    // A second command of one run makes other moves.
+    Dice seeds(GetPlatform().seed ^ std::bit_cast<uint64_t>(driver.SecondsRun()));
+    Watchdog watchdog(driver);
+    Monkey monkey(driver, seeds.Next());
+    Storm storm(driver, watchdog, seeds.Next());
+    for (const double end = driver.SecondsRun() + call.Number(0); driver.SecondsRun() < end;) {
+        monkey.MakeMove(end);
+        if (isStormy) storm.Blow();
+    }
+    call.reply.Set("screens", List(watchdog.screens));
+    call.reply.Set("modes", List(watchdog.modes));
+    call.reply.Set("fights", watchdog.fightsDecided);
+    call.reply.Set("restarts", storm.restarts);
 }
 
-const Commands::Table Added{{"monkey S", "makes seeded random touches and key presses for S seconds", RunMonkey}};
+const Commands::Table Added{
+    {"monkey S [storm]", "random touches and keys; fails if the game gets stuck. A storm adds outages and restarts",
+     RunMonkey},
+};
 
 }  // namespace

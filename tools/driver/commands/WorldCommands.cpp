@@ -14,17 +14,11 @@ void SwitchNetwork(const Call& call) {
     call.driver.device.network = call.Choice(0, "on", "off") ? Reachability::LocalArea : Reachability::NotReachable;
 }
 
-// Suspensions nest, so saying it twice must not count twice, nor end the one that an ad holds.
-void SetInBackground(bool inBackground) {
-    World& world = World::I();
-    if (world.IsFocused() != inBackground) return;
-    world.SetFocused(!inBackground);
-    world.SetSuspended(inBackground);
-}
+void Suspend(const Call& call) { call.driver.SetInBackground(true); }
 
-void Suspend(const Call&) { SetInBackground(true); }
+void Resume(const Call& call) { call.driver.SetInBackground(false); }
 
-void Resume(const Call&) { SetInBackground(false); }
+void Restart(const Call& call) { call.driver.Restart(); }
 
 void Shot(const Call& call) { call.driver.Picture().SaveOpaquePng(call.arguments[0]); }
 
@@ -41,6 +35,7 @@ const Commands::Table Added{
     {"network on|off", "connects or cuts the network", SwitchNetwork},
     {"suspend", "sends the game to the background", Suspend},
     {"resume", "brings it back", Resume},
+    {"restart", "quits the game and starts it again", Restart},
     {"shot FILE", "draws this frame to a PNG", Shot},
     {"spawn PATH [X Y]", "adds a template to the scene", Spawn},
 };

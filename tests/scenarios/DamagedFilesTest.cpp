@@ -1,0 +1,150 @@
+// Whatever the data folder holds or a server sends, the game starts and can be played.
+#include "data/modes/TournamentManager.h"
+#include "data/player/GameData.h"
+#include "driver/monkey/RemoteSamples.h"
+#include "engine/base/Files.h"
+#include "framework/promo/CPromoManager.h"
+#include "framework/ui/CanvasManager.h"
+#include "support/LoopbackServer.h"
+#include "support/Mutator.h"
+#include "support/ScenarioTest.h"
+#include "support/Seeds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Save = SaveGameManager::MANDATORY_SAVE_NAME;
+const std::string Backup = "_" + Save;
+constexpr const char* PreferencesFile = "preferences.json";
+constexpr int Gold = 4321;
+constexpr int StagesWon = 7;
+
+class DamagedFiles : public ScenarioTest, public testing::WithParamInterface<int> {
+protected:
+    // A player some way into the game, with a backup.
+    DamagedFiles() {
+        options.seed = GetParam();
+        Do("returning");
+        GameData& player = GameData::I();
+        player.AddSoftCurrency(Gold - player.GetSoftCurrency(), "test");
+        player.SetMatchCount(StagesWon);
+        player.SetStoryModeProgress(StagesWon);
+        player.AddAdsUnlockProgress(5, "test");
+        player.PurchasePackage("goldpack1");
+        TournamentManager::I().EnterTournament(std::array{0});
+        SaveGameManager::I().Save();
+        Quit();
+        data.Write(Backup, Read(Save));
+    }
+
+    std::string Read(const std::string& file) const { return Files::Read(data.Path() / file).value(); }
+
+    static std::string Scrambled(std::string bytes) {
+        const std::string key = DrivenDevice().info.identifier;
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+        return bytes;
+    }
+
+    void Damage(Json& json, int mostTimes) {
+        for (int left = mutator.dice.Range(0, mostTimes); left >= 0; --left) mutator.Damage(json);
+    }
+
+    bool IsSetAside() const { return fs::exists(data.Path() / (Save + ".unreadable")); }
+
+    void ExpectProgressKept() {
+        Do("until MainMenu");
+        EXPECT_EQ(GameData::I().GetStoryModeProgress(), StagesWon);
+        EXPECT_EQ(GameData::I().GetSoftCurrency(), Gold);
+    }
+
+    // The monkey alone might not get to all the screens that read the records.
+    void Play() {
+        Do("until MainMenu; monkey 15; restart; returning");
+        for (const char* screen : {"StoryModeMenu_New", "ChooseFighter", "ShopMenu", "CasinoMenu", "GameModeMenu",
+                                   "Popup/DailyGiftPopup", "Popup/DailyTaskPopup", "Popup/SettingPopup"}) {
+            Do(fmt::format("open {}; wait 0.2", screen));
+            CanvasManager::Pop(screen);
+        }
+        Do("monkey 10; restart; returning; battle STORY 0 1; set p2.hp 0; monkey 15");
+    }
+
+    Mutator mutator{uint64_t(GetParam())};
+};
+
+TEST_P(DamagedFiles, ASaveWithWildValuesIsRepairedOrGivesWayToTheBackup) {
+    Json container = Json::Parse(Scrambled(Read(Save)));
+    // Damage that the reader refuses hides all the rest.
+    mutator.keepsKinds = mutator.dice.Chance(0.85f);
+    for (Json& text : container.Find("_values")->Items()) {
+        Json record = Json::Parse(text.AsString());
+        Damage(record, int(record.Members().size()) / 2);
+        text = record.Dump();
+    }
+    data.Write(Save, Scrambled(container.Dump()));
+    Do("until MainMenu");
+    if (IsSetAside()) ExpectProgressKept();
+    Play();
+}
+
+TEST_P(DamagedFiles, ATornSaveGivesWayToTheBackupAndNeverReplacesIt) {
+    std::string bytes = Read(Save);
+    mutator.DamageBytes(bytes);
+    data.Write(Save, bytes);
+    Do("until MainMenu");
+    if (!Json::TryParse(Scrambled(bytes))) {
+        EXPECT_TRUE(IsSetAside());
+    }
+    if (!IsSetAside()) return Play();
+    ExpectProgressKept();
+    Do("wait 12");
+    Quit();
+    fs::remove(data.Path() / Save);
+    ExpectProgressKept();
+}
+
+TEST_P(DamagedFiles, DamagedPreferencesCostNoProgress) {
+    Json preferences = Json::Parse(Read(PreferencesFile));
+    preferences.Set(CPromoManager::LEVEL_KEY, StagesWon);
+    Damage(preferences, 4);
+    std::string bytes = preferences.Dump();
+    if (mutator.dice.Chance(0.3f)) mutator.DamageBytes(bytes);
+    data.Write(PreferencesFile, bytes);
+    ExpectProgressKept();
+    Do("monkey 15");
+}
+
+TEST_P(DamagedFiles, WildRemoteValuesLeaveTheGamePlayable) {
+    Json values = DrawRemoteValues(mutator.dice, 1);
+    values.Set("af_custom_event_v2", R"([{"eventName": "PLAY_MODE", "paramName": "level", "paramValue": "1;9",
+        "comparisonMethod": "><", "appsflyerEventName": "early"}])");
+    Damage(values, 30);
+    data.Write("remote_config.json", values.Dump());
+    ExpectProgressKept();
+    Play();
+}
+
+TEST_P(DamagedFiles, AWildListOfPromotionsLeavesTheGamePlayable) {
+    LoopbackServer server;
+    std::string still = Files::Read(ShippedAssetFolders().back() / "Art/Icons/Gold.png").value();
+    if (mutator.dice.Chance(0.5f)) mutator.DamageBytes(still);
+    const Json promo = Json::Object({{"game_name", "Other"},
+                                     {"location", "MainMenu"},
+                                     {"max_stage", 0},
+                                     {"width", "32"},
+                                     {"height", "18"},
+                                     {"videoUrl", server.Serve("/clip.mp4", {still})},
+                                     {"imageUrl", server.Serve("/still.png", {still})},
+                                     {"promoUrl", "game:other"}});
+    Json list = Json::Array({promo, promo});
+    Damage(list, 4);
+    data.Write("remote_config.json", Json::Object({{"across_promo", list}}).Dump());
+    Do("returning");
+    ASSERT_TRUE(Game().WaitUntil([] { return !CPromoManager::I().IsDownloading(); }, 600));
+    // The main menu looks for a promotion each time it is shown.
+    Do("tap ShopButton; wait 0.5; tap BackButton; wait 2; monkey 10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, DamagedFiles, Seeds(4), testing::PrintToStringParamName());
+
+}  // namespace
