@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "framework/ui/CanvasManager.h"
+#include "screens/menus/common/Navigation.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr float ServiceChance = 0.7f;
 constexpr float RemoteValueChance = 0.4f;
 
 constexpr const char* ShortCutModes[] = {"VERSUS", "VERSUS", "STORY", "SURVIVAL", "TRAINING"};
-constexpr const char* ShortCutScreens[] = {ScreenIds::UIMenuGameMode, ScreenIds::UIMenuIAPStore,
-                                           ScreenIds::UIPopupPolicy};
 
 bool IsAtRestOnMainMenu() {
     if (!CanvasManager::IsInstanceValid() || World::I().IsSuspended() || *GlobalInfo::IsLockInput) return false;
@@ -96,7 +95,7 @@ void Storm::TakeShortCut() {
     constexpr float BattleChance = 0.7f;
     if (!IsAtRestOnMainMenu()) return;
     if (!mDice.Chance(BattleChance)) {
-        CanvasManager::Push(mDice.Pick(ShortCutScreens));
+        GoTo(*CanvasManager::GetCurrentMenu(), ScreenIds::UIMenuGameMode);
         return;
     }
     const int player = mDice.Pick(*ConfigDataManager::availableFighters);
