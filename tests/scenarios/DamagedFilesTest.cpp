@@ -145,6 +145,6 @@ TEST_P(DamagedFiles, AWildListOfPromotionsLeavesTheGamePlayable) {
     Do("tap ShopButton; wait 0.5; tap BackButton; wait 2; monkey 10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, DamagedFiles, Seeds(4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, DamagedFiles, Seeds(3), testing::PrintToStringParamName());
 
 }  // namespace

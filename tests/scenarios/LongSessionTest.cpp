@@ -1,7 +1,6 @@
 // Battle after battle leaves nothing behind.
 #include <malloc.h>
 
-#include "battle/ai/AIControl.h"
 #include "engine/scene/World.h"
 #include "support/BattleTest.h"
 
@@ -24,6 +23,11 @@ class LongSession : public BattleTest {
 protected:
     static constexpr int RoundLength = 10;
 
+    void WinAndLeave() {
+        Do("set p2.hp 0; until Popup/WinPopup");
+        for (int press = 0; press < 40 && BattleManager::IsInstanceValid(); ++press) Do("back; wait 0.3");
+    }
+
     // What a fighter, an arena or a screen first loads is kept, so the same ten battles come round again. Each is
     // left in the middle of two ultimates: by the pause menu, or by a win.
     void PlayRound() {
@@ -32,8 +36,8 @@ protected:
             Do("set p1.ki 999; set p2.ki 999; tap ULTIMATE-Button");
             Npc().TryUltimate();
             Do("wait 1.5");
-            if (battle % 5 == 0)
-                Do("set p2.hp 0; until Popup/WinPopup; wait 3.5; back");
+            if (battle % 3 == 0)
+                WinAndLeave();
             else
                 Do("tap PauseButton; tap ButtonExit");
             Await([] { return !BattleManager::IsInstanceValid() && !Session::I().IsUnloadScene; });
@@ -48,10 +52,7 @@ TEST_F(LongSession, AfterTwoHundredBattlesTheObjectsAndTheMemoryAreWhatTheyWereA
     PlayRound();
     const int objects = World::I().CountObjects();
     const int64_t bytes = HeapBytes();
-    for (int played = RoundLength; played < Battles; played += RoundLength) {
-        PlayRound();
-        fmt::print("DBG {} {} {}\n", played, World::I().CountObjects(), HeapBytes());
-    }
+    for (int played = RoundLength; played < Battles; played += RoundLength) PlayRound();
     RecordProperty("objects", fmt::format("{} then {}", objects, World::I().CountObjects()));
     RecordProperty("heap", fmt::format("{} then {}", bytes, HeapBytes()));
     EXPECT_EQ(World::I().CountObjects(), objects);

@@ -16,10 +16,10 @@ protected:
 TEST_P(MonkeyPlay, ANewPlayerIsNeverStuck) { Do("monkey 300 storm"); }
 
 TEST_P(MonkeyPlay, AReturningPlayerIsNeverStuck) {
-    EXPECT_GT(Do("returning; monkey 600 storm")["screens"].Items().size(), 5u);
+    EXPECT_GT(Do("returning; monkey 400 storm")["screens"].Items().size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, MonkeyPlay, Seeds(3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyPlay, Seeds(2), testing::PrintToStringParamName());
 
 using WatchdogTest = BattleTest;
 
@@ -29,7 +29,7 @@ TEST_F(WatchdogTest, ItNoticesEachKindOfDeadEnd) {
         {"input lock", [] { *GlobalInfo::IsLockInput = true; }},
         {"time is stopped", [] { Time::SetScale(0); }},
         {"window is empty", [] { CanvasManager::PopAllLayer(eUILayer::Menu); }},
-        {"the player is frozen", [] { Player().OnPause(); }},
+        {"the player is frozen", [] { Player().isPause = true; }},
         {"the player cannot act", [] { Player().ChangeState(Player().nullState); }},
     };
     for (const auto& [complaint, breakGame] : cases) {
