@@ -163,6 +163,8 @@ BaseCharacter& BattleManager::CreateFighter(BattleInformation& side, size_t slot
 }
 
 void BattleManager::Init2ndTime(bool reinit) {
+    // Or the opponent would wait for the fight with its back turned.
+    Npc().ForceFacingEnemy();
     if (ShareAFighter(PlayerInfo, NPCInfo)) {
         PlayerInfo.SetIndicator(P1Indicator);
         NPCInfo.SetIndicator(P2Indicator);

@@ -63,6 +63,17 @@ TEST_F(CommonPopupsTest, TheNumberOfParametersSelectsAMessagesButtons) {
     }
 }
 
+TEST_F(CommonPopupsTest, OnlyAQuestionIsAnsweredWithNoOrYes) {
+    Do("returning");
+    for (const bool asks : {false, true}) {
+        CanvasManager::Push(GlobalInfo::UIPopupMessage, {"Hi", asks ? "Ready?" : "Ready.", Action(), Action()});
+        Do("wait 0.5");
+        EXPECT_EQ(Shows("NO") && Shows("YES"), asks);
+        EXPECT_EQ(Shows("CLOSE") && Shows("OK"), !asks);
+        Do("back");
+    }
+}
+
 TEST_F(CommonPopupsTest, AFighterMessageShowsOnlyAKnownFighterAndOnlyARealTitle) {
     Do("returning");
     const auto popup =

@@ -42,6 +42,13 @@ TEST_F(PreBattle, ALentFighterIsNeitherATryNorRemembered) {
     EXPECT_EQ(GameData::I().LastSelectFighter()[0], 0);
 }
 
+TEST_F(PreBattle, ItLiftsOnFightersWhoFaceEachOther) {
+    Open("VERSUS 0 1");
+    Do("until BattleMenu; wait 0.1");
+    EXPECT_GT(Player().bodyTrans->LocalScale().x, 0);
+    EXPECT_LT(Npc().bodyTrans->LocalScale().x, 0);
+}
+
 TEST_F(PreBattle, WithNoOneElseToDrawItIsAMirrorMatch) {
     Open("VERSUS 0 1");
     *ConfigDataManager::availableFighters = {12};

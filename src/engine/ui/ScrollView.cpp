@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetProbe.h"
 
 REGISTER_COMPONENT(ScrollView);
 
@@ -16,6 +17,7 @@ constexpr float Smoothing = 25;
 // In canvas units a second, and canvas units.
 constexpr float RestingSpeed = 8;
 constexpr float RestingDistance = 0.5f;
+constexpr float NotchDistance = 150;
 
 float Remaining(float rate) { return std::exp(-rate * Time::UnscaledDelta()); }
 
@@ -73,6 +75,14 @@ void ScrollView::ScrollIntoView(Object& widget) {
     SetOffset(Travel().Clamp(Offset() + shift));
     mWantedPosition.reset();
     mCoasting = false;
+}
+
+void ScrollView::RollAt(Vec2 point, float notches) {
+    const Ref<Object> target = WidgetProbe::TargetAt(point);
+    const Ref<ScrollView> view = target ? target->GetComponentInParents<ScrollView>() : nullptr;
+    if (!view || view->IsDragged()) return;
+    if (!std::exchange(view->mCoasting, true)) view->mVelocity = 0;
+    view->mVelocity += notches * NotchDistance * Friction * (view->vertical ? 1 : -1);
 }
 
 void ScrollView::BeginDrag(Vec2 point) {

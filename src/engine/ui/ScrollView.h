@@ -22,6 +22,9 @@ public:
     // Moves as little as is needed to show all of a widget below the content.
     void ScrollIntoView(Object& widget);
 
+    // Flings the view that a touch at this point would drag, if any. Positive notches of a wheel lead to the end.
+    static void RollAt(Vec2 point, float notches);
+
     // For the touch router; points are in canvas units.
     void BeginDrag(Vec2 point);
     void Drag(Vec2 point);

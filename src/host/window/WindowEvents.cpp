@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ void WindowEvents::Handle(const SDL_Event& event, Vec2 windowSize) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(event, windowSize); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event, windowSize); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;
@@ -59,6 +62,11 @@ void WindowEvents::HandleMouse(const SDL_Event& event, Vec2 windowSize) const {
         const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
         Input::Post({MouseFinger, phase, ToPixels(Vec2(event.button.x, event.button.y) / windowSize)});
     }
+}
+
+void WindowEvents::HandleWheel(const SDL_Event& event, Vec2 windowSize) const {
+    const Vec2 pixels = ToPixels(Vec2(event.wheel.mouseX, event.wheel.mouseY) / windowSize);
+    ScrollView::RollAt(Canvas::WorldToPixels().Inverse().Point(pixels), event.wheel.preciseX - event.wheel.preciseY);
 }
 
 void WindowEvents::HandleFinger(const SDL_Event& event) {

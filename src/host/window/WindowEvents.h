@@ -20,6 +20,7 @@ public:
 
 private:
     void HandleMouse(const SDL_Event& event, Vec2 windowSize) const;
+    void HandleWheel(const SDL_Event& event, Vec2 windowSize) const;
     void HandleFinger(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void SetHidden(bool hidden);

@@ -119,6 +119,18 @@ TEST_F(TouchTest, ContentNeverRestsBeyondItsEnds) {
     EXPECT_THAT(Box("Items").Center(), IsAt(0, 0));
 }
 
+TEST_F(TouchTest, TheWheelScrollsOnlyTheViewUnderItAndNotPastItsEnds) {
+    Show(Row);
+    const auto roll = [this](Vec2 point, float notches) {
+        ScrollView::RollAt(point, notches);
+        Wait(3);
+        return Box("Item1").Center().x;
+    };
+    EXPECT_NEAR(roll({0, 200}, 2), 0, 1);
+    EXPECT_NEAR(roll({}, 2), -300, 15);
+    EXPECT_NEAR(roll({}, -5), 0, 1);
+}
+
 TEST_F(TouchTest, WhatAMaskHidesIsReachedByScrollingToIt) {
     Show(Row);
     Object& item = *WidgetProbe::FindAll("View/Item5").at(0);
