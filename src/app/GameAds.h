@@ -4,6 +4,8 @@
 
 #include "framework/ads/AdsManager.h"
 
+using GameAdsManager = SingletonMono<class GameAds>;
+
 class GameAds : public AdsManager {
 public:
     static constexpr const char* INTERSTITIAL_LOCATION_START = "start";
@@ -15,7 +17,7 @@ public:
     // That total has unlocked a fighter. An open shop refreshes its fighters on it.
     static inline Event<> EventOnFighterEarned;
 
-    static GameAds& I() { return SingletonMono<GameAds>::I(); }
+    static GameAds& I() { return GameAdsManager::I(); }
 
     void Start() override;
 

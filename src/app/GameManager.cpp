@@ -14,7 +14,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
-
 #include "engine/ui/touch/TouchRouter.h"
 #include "framework/audio/AudioHandle.h"
 #include "framework/ui/CanvasManager.h"
@@ -42,6 +41,11 @@ constexpr int FirstFightOpponent = 0;
 constexpr const char* ReplayFirstFightKey = "EditorMenu";
 
 bool HasVisitedMainMenu() { return Session::I().HasVisitMainMenu; }
+
+Routine CRATTCheck() {
+    co_await Seconds(TrackingRequestDelay);
+    TrackingManager::I().RequestATTracking();
+}
 
 }  // namespace
 
@@ -160,7 +164,7 @@ void GameManager::SaveOnInterrupt() {
 }
 
 void GameManager::UpdateAdThread() {
-    if (std::exchange(mNeedUpdateAdThread, false)) GameAds::I().UpdateAdThread();
+    if (std::exchange(*NeedUpdateAdThread, false)) GameAds::I().UpdateAdThread();
 }
 
 int GameManager::RandomAILevel() {
@@ -182,6 +186,5 @@ bool GameManager::CanShowInterstitial() {
 }
 
 void GameManager::ATTCheck() {
-    if (std::exchange(mAttChecked, true)) return;
-    TrackingManager::I().After(TrackingRequestDelay, [] { TrackingManager::I().RequestATTracking(); });
+    if (!std::exchange(*attChecked, true)) TrackingManager::I().StartRoutine(CRATTCheck());
 }

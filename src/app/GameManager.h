@@ -18,6 +18,8 @@ class GameManager : public SingletonMono<GameManager> {
 public:
     using LineUp = std::array<int, 1>;
 
+    static constexpr bool IsPlatformIOS = false;
+
     // Set by a message popup, and waited on by whoever opened it.
     static inline RunLocal<bool> IsRewardPopup;
     static inline RunLocal<bool> IsTurnOnOffBlackScreenEffect;
@@ -39,7 +41,7 @@ public:
     static int RandomFighter(bool allowLocked, int p1);
     static bool CanShowInterstitial();
     // Asks, once a run and where the platform wants it, for leave to track.
-    void ATTCheck();
+    static void ATTCheck();
 
     // Switched off while a battle runs.
     Ref<Camera> UICamera;
@@ -58,12 +60,13 @@ private:
     Routine CRAutoSave();
     Routine CRFirstPlay(bool statusShowAvatar);
 
+    static inline RunLocal<bool> NeedUpdateAdThread{true};
+    static inline RunLocal<bool> attChecked;
+
     Ref<BaseUIMenu> mFirstMenu;
     RoutineHandle mFallback;
     bool mInited = false;
     bool mMainMenuPushed = false;
     bool mSaveInInterrupt = false;
-    bool mNeedUpdateAdThread = true;
-    bool mAttChecked = false;
     double mLastInterruptTime = -1;
 };

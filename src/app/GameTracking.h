@@ -17,6 +17,8 @@ struct TrackingRecord {
     std::string CustomEventData;
 };
 
+using GameTrackingSingleton = SingletonMono<class GameTracking>;
+
 class GameTracking : public TrackingManager, public RecordHolder<TrackingRecord> {
 public:
     // What an ad is watched for. Those that end in "_" are followed by an id or a name.
@@ -35,7 +37,7 @@ public:
     static constexpr const char* CASINO_SPIN = "spin";
     static constexpr const char* CASINO_SPIN10X = "spin10x";
 
-    static GameTracking& I() { return SingletonMono<GameTracking>::I(); }
+    static GameTracking& I() { return GameTrackingSingleton::I(); }
 
     GameTracking() : RecordHolder("tracking") {}
     void OnAllDataLoaded() override;

@@ -1,5 +1,6 @@
 #include "app/GlobalInfo.h"
 
+#include "app/GameManager.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/packs/GameIAP.h"
 #include "data/player/GameData.h"
@@ -65,6 +66,7 @@ void GlobalInfo::Fields(FieldList& fields) {
     fields.Add("NewControlJoy", NewControlJoy);
     fields.Add("MiniMap", MiniMap);
     fields.Add("Colors", Colors);
+    fields.Add("spriteAsset_IOS", spriteAsset_IOS);
     fields.Add("spriteAsset_Android", spriteAsset_Android);
     fields.Add("showPacks", showPacks);
 }
@@ -94,6 +96,10 @@ const ConfigStoryMode& GlobalInfo::GetConfigStoryMode() const {
     return GameRemoteConfig::I().IsChangeStory ? _ConfigStoryModeNew : CurrentConfigStoryMode();
 }
 
+void GlobalInfo::ChangeSpritePlatform(Ref<Image> image, const Sprite& iosSprite, const Sprite& androidSprite) {
+    if (image) image->sprite = GameManager::IsPlatformIOS ? iosSprite : androidSprite;
+}
+
 void GlobalInfo::GetIconRewardCurrency(Image& rewardImage, int currentAmount, const std::vector<int>& amountRewardIcons,
                                        const std::vector<Sprite>& iconRewards, const std::vector<Vec2>& sizes) {
     if (amountRewardIcons.empty()) {
@@ -112,6 +118,8 @@ void GlobalInfo::GetIconRewardCurrency(Image& rewardImage, RewardType currency, 
     else
         GetIconRewardCurrency(rewardImage, currentAmount, amountRewardIconGold, IconRewardGold, sizeGold);
 }
+
+Routine GlobalInfo::ShowPackAds(std::string, bool) { co_await EndOfFrame(); }
 
 void GlobalInfo::ShowAdsPackEndGame(const BaseUIMenu& menu) {
     const bool due = IsOfferDue() && !Utility::HasInternet() && !GameIAP::I().IsOwned(GameIAP::ENDGAME_Pack);

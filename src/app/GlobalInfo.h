@@ -118,8 +118,11 @@ public:
     const ConfigGameMode& GetConfigGameMode(GameMode mode) const { return _ConfigGameMode.at(size_t(mode)); }
     const ConfigDailyReward& GetConfigDailyReward() const { return _ConfigDailyReward; }
     const ConfigAdsPackIAP& GetConfigAdsPackIAP() const { return _ConfigAdsPackIAP; }
+    void SetConfigAdsPackIAP(ConfigAdsPackIAP table) { _ConfigAdsPackIAP = std::move(table); }
     const std::string& GetSkeletonData() const { return skeletonDataAndroid; }
 
+    // Gives the image, if there is one, this platform's picture.
+    static void ChangeSpritePlatform(Ref<Image> image, const Sprite& iosSprite, const Sprite& androidSprite);
     // Shows the first tier whose threshold is at least the amount, or else the last.
     static void GetIconRewardCurrency(Image& rewardImage, int currentAmount, const std::vector<int>& amountRewardIcons,
                                       const std::vector<Sprite>& iconRewards, const std::vector<Vec2>& sizes);
@@ -130,6 +133,8 @@ public:
     static void ShowAdsPackEndGame(const BaseUIMenu& menu);
     static void ShowAdsPackRemoveAds(const BaseUIMenu& menu);
     static void ShowUnlockTutorialWhenWinStory();
+    // Opens nothing: it only lets the frame end.
+    static Routine ShowPackAds(std::string identifier, bool isShow);
 
     // Coins in one burst of the money effect.
     int lengthMoneyObject = 5;
@@ -172,7 +177,7 @@ public:
     std::vector<Sprite> MiniMap;
     // For the titles of the promotion banners.
     std::vector<Color> Colors;
-    SpriteAsset spriteAsset_Android;
+    SpriteAsset spriteAsset_IOS, spriteAsset_Android;
     // The packs that the main menu may offer.
     std::vector<std::string> showPacks{"starterpack", "avengerpack", "universalpack", "endgamepack"};
 };

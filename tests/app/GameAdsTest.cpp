@@ -7,7 +7,9 @@
 #include "data/packs/GameIAP.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
+#include "data/tables/ConfigDataManager.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/FakeBattle.h"
@@ -172,6 +174,30 @@ TEST_F(GameEvents, TheHubsEventsAreAdjustedAndItsRulesSaved) {
     GameTracking::TrackTrialChar(3);
     Quit();
     EXPECT_THAT(Files::Read(data.Path() / "attribution.jsonl").value(), testing::HasSubstr("af_trial"));
+}
+
+TEST_F(GameEvents, AnUnlockReportsItsPriceOnlyWhenItWasPaid) {
+    Start();
+    GameTracking::TrackUnlockFighter(2, FighterUnlockReason::ZENIE, "ShopMenu");
+    GameTracking::TrackUnlockFighter(2, FighterUnlockReason::REWARD, "CasinoMenu");
+    const std::vector<Json> unlocks = Events("UNLOCK_CHARACTER");
+    EXPECT_EQ(unlocks.at(0)["Unlock_detail"], ConfigDataManager::Fighter(2).unlock_price);
+    EXPECT_EQ(unlocks.at(1)["Unlock_way"], "REWARD");
+    EXPECT_FALSE(unlocks[1].Find("Unlock_detail"));
+}
+
+using RewardIcons = GameTest;
+
+TEST_F(RewardIcons, TheTierIsTheFirstThatHoldsTheAmountOrElseTheLast) {
+    Start();
+    Image& icon = *Object::Create("Icon")->AddComponent<Image>();
+    for (const auto& [amount, size] : {std::pair{0, 10}, {500, 20}, {501, 30}, {5000, 30}}) {
+        GlobalInfo::GetIconRewardCurrency(icon, amount, {100, 500, 1000}, std::vector<Sprite>(3),
+                                          {Vec2(10), Vec2(20), Vec2(30)});
+        EXPECT_EQ(icon.Rect().Size(), Vec2(size)) << amount;
+    }
+    GlobalInfo::GetIconRewardCurrency(icon, 1, {}, {}, {});
+    EXPECT_EQ(icon.Rect().Size(), Vec2(1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/touch/TouchRouter.h"
+#include "framework/ui/CanvasManager.h"
 #include "support/FakeBattle.h"
 #include "support/GameTest.h"
 
@@ -49,6 +50,8 @@ TEST_F(StartUp, TheFirstFightComesAgainWithoutAChosenFighterOrOnRequest) {
     Start();
     EXPECT_TRUE(Screen("PreBattle"));
     EXPECT_EQ(GameData::I().GetMatchCount(), 5);
+    Do("open BattleMenu");
+    EXPECT_TRUE(Screen("BattleMenu")->panelsShown) << "no lesson would bring them back";
 
     FinishFirstFight(1);
     Preferences::SetInt("EditorMenu", 1);
@@ -96,9 +99,38 @@ TEST_F(StartUp, WhatIsWonInAnUnfocusedWindowIsSavedOnQuitting) {
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 5);
 }
 
+TEST_F(StartUp, OneInterruptionSavesOnceAndLeavesTheBackupAlone) {
+    Start();
+    Do("wait 2");
+    ASSERT_TRUE(HasSave());
+    GameData::I().AddSoftCurrency(5, "test");
+    World::I().SetFocused(false);
+    EXPECT_FALSE(GameData::I().DataChanged);
+    GameData::I().AddSoftCurrency(5, "test");
+    World::I().SetSuspended(true);
+    EXPECT_TRUE(GameData::I().DataChanged);
+
+    World::I().SetSuspended(false);
+    World::I().SetSuspended(true);
+    EXPECT_FALSE(GameData::I().DataChanged);
+    EXPECT_FALSE(HasFile(std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME));
+}
+
+TEST_F(StartUp, TheSplashDropsItsDebuggingPanelAndIsNeverCached) {
+    FinishFirstFight(1);
+    assets.Write("UI/FlashScreen.json", R"({"FlashScreen": {"CheatChoosePlatform": "Panel"},
+        "children": [{"name": "LoadingText", "Text": {}}, {"name": "Panel"}]})");
+    Restart();
+    Game().Step();
+    const Ref<BaseUIMenu> splash = CanvasManager::GetMenu("FlashScreen");
+    EXPECT_FALSE(splash->Obj().FindChild("Panel"));
+    Do("until MainMenu; wait 0.1");
+    EXPECT_FALSE(splash);
+}
+
 TEST_F(StartUp, OnlyALongAbsenceBeginsANewSession) {
     Start();
-    for (const auto& [absence, sessions] : {std::pair{899, 0}, {901, 1}}) {
+    for (const auto& [absence, sessions] : {std::pair{900, 0}, {901, 1}}) {
         World::I().SetSuspended(true);
         Skip(absence);
         World::I().SetSuspended(false);

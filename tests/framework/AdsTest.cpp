@@ -203,4 +203,19 @@ TEST_F(Ads, WithoutAConfigurationEverythingIsRefused) {
     EXPECT_THAT(results, ElementsAre(false));
 }
 
+TEST_F(Ads, OfferWallCreditsStayUntilTheyAreConsumedOnce) {
+    AdsManager& ads = Start(R"("OfferWallId": "w")");
+    EXPECT_FALSE(ads.IsOfferWallAvailable() || ads.ShowOfferWall("Shop"));
+    ads.SetData(R"({"TotalOfferwallCreditRewarded": {"_keys": ["Credits"], "_values": [7]}})");
+    const TrackingParams credits;
+    ads.onOfferwallRewardCallback(&credits);
+    EXPECT_TRUE(Logged("Need to override and implement for each game!!!"));
+
+    ads.onConsumeAllOfferwallReward();
+    ads.onConsumeAllOfferwallReward();
+    const std::vector<Json> claims = LoggedEvents(data, "ADS_OFFERWALL_CLAIM");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["params"]["value"], 7);
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include <thread>
 
+#include "engine/platform/Platform.h"
 #include "framework/anim/AnimX2Icon.h"
+#include "framework/core/FrameworkGlobalConfig.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/SceneHelpers.h"
 #include "framework/core/Utility.h"
+#include "framework/ui/SingletonUI.h"
 #include "services/Settings.h"
 #include "support/EngineTest.h"
 
@@ -11,7 +14,7 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Found : SingletonMono<Found> {};
+struct Found : SingletonUI<Found> {};
 struct Registered : ManualSingletonMono<Registered> {};
 
 class FrameworkCore : public EngineTest {};
@@ -118,6 +121,23 @@ TEST_F(FrameworkCore, OnlyTheNewestDoubleDamageIconPlays) {
     EXPECT_NE(newer->Child(0).LocalPosition(), Vec2());
     Wait(2);
     EXPECT_EQ(newer->LocalScale().x, 0);
+}
+
+TEST_F(FrameworkCore, TheConfigurationKnowsItsTestersAndItsStoreIds) {
+    static struct : FakeDevice {
+        std::string LocalAddress() const override { return "192.168.7.20"; }
+    } officeDevice;
+    world.reset();
+    world =
+        std::make_unique<World>(Platform{clock, officeDevice, http, audio, typesetter, data.Path(), {assets.Path()}});
+    assets.Write("Office.json", R"({"_TesterLocalAddress": ["10.0.", "168.7."],
+                                    "_iOSAppIds": [{"packageId": "a", "appId": 1}, {"packageId": "b", "appId": 2}]})");
+    assets.Write("Elsewhere.json", R"({"_TesterLocalAddress": ["10.0."]})");
+    const auto office = FrameworkGlobalConfig::Load("Office");
+    EXPECT_TRUE(office->CheckTester());
+    EXPECT_FALSE(FrameworkGlobalConfig::Load("Elsewhere")->CheckTester());
+    EXPECT_EQ(office->GetiOSAppId("b"), 2);
+    EXPECT_EQ(office->GetiOSAppId("c"), 0);
 }
 
 }  // namespace

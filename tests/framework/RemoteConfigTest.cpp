@@ -1,4 +1,5 @@
 #include "framework/ads/AdsManager.h"
+#include "framework/promo/CPromoManager.h"
 #include "framework/remote/FirebaseInstance.h"
 #include "framework/remote/FirebaseRemoteConfig.h"
 #include "services/Answers.h"
@@ -10,6 +11,15 @@
 #include "support/ScenarioTest.h"
 
 namespace {
+
+struct ListeningPromo : CPromoManager {
+    bool OnReceivePromoData(const std::string& json) override {
+        list = json;
+        return true;
+    }
+
+    std::string list;
+};
 
 class CountingConfig : public FirebaseRemoteConfig {
 public:
@@ -62,8 +72,7 @@ TEST_F(RemoteConfig, WithNothingSetUpTheUpdateComesAtOnce) {
 TEST_F(RemoteConfig, AnEarlyAnswerIsAppliedAfterTheSaveHasLoadedAndABadValueIsSkipped) {
     data.Write("remote_config.json",
                R"({"ads_interstitial_for_reward": "perhaps", "ads_download_timeout": 45, "across_promo": [{"a": 1}]})");
-    std::string promo;
-    FirebaseRemoteConfig::EventOnPromoData.Subscribe(this, [&promo](const std::string& text) { promo = text; });
+    const Ref<ListeningPromo> promo = Spawn<ListeningPromo>();
     AdsManager::I().RegisterSaveData();
     const Ref<CountingConfig> config = Spawn<CountingConfig>();
     Wait(1);
@@ -74,7 +83,7 @@ TEST_F(RemoteConfig, AnEarlyAnswerIsAppliedAfterTheSaveHasLoadedAndABadValueIsSk
     Step();
     EXPECT_EQ(config->updates, 1);
     EXPECT_EQ(AdsManager::I().GetAdsDownloadTimeout(), 45);
-    EXPECT_EQ(promo, R"([{"a":1}])");
+    EXPECT_EQ(promo->list, R"([{"a":1}])");
     EXPECT_TRUE(Logged("Skipped the remote value ads_interstitial_for_reward"));
 }
 

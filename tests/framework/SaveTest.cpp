@@ -188,4 +188,13 @@ TEST_F(SaveStore, AHolderThatTheFileLacksStartsFresh) {
     EXPECT_EQ(second.mSaveData.gold, 4);
 }
 
+TEST_F(SaveStore, AMissingFileIsReadFromItsBackup) {
+    SaveGameManager& store = SaveGameManager::I();
+    EXPECT_EQ(store.LoadFromFile("notes"), std::nullopt);
+    ASSERT_TRUE(store.SaveToFile("notes", "old", true) && store.SaveToFile("notes", "new", true));
+    EXPECT_EQ(store.LoadFromFile("notes"), "new");
+    fs::remove(data.Path() / "notes");
+    EXPECT_EQ(store.LoadFromFile("notes"), "old");
+}
+
 }  // namespace

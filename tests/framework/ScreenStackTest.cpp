@@ -1,3 +1,4 @@
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/analytics/TrackingManager.h"
@@ -119,6 +120,18 @@ TEST_F(ScreenStack, ParametersKeepTheirTypes) {
     EXPECT_EQ(params.GetOr<int>(5, 9), 9);
     EXPECT_THROW(params.Get<int>(2), std::logic_error);
     EXPECT_THROW(params.GetOr<float>(1), std::logic_error);
+}
+
+TEST_F(ScreenStack, TheRenderCameraDrawsWhileItIsSetAndLive) {
+    const Ref<Camera> menus = Spawn<Camera>();
+    const Ref<Camera> battle = Spawn<Camera>();
+    CanvasManager::SetRenderCamera(menus);
+    EXPECT_EQ(Camera::Main(), menus);
+    CanvasManager::SetRenderCamera(nullptr);
+    EXPECT_EQ(Camera::Main(), battle);
+    CanvasManager::SetRenderCamera(menus);
+    menus->SetActive(false);
+    EXPECT_EQ(Camera::Main(), battle);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct PackRecord {
     int PurchaseTime = 0;
 };
 
+using GameIAPManager = SingletonMono<class GameIAP>;
+
 class GameIAP : public IAPManager, public RecordHolder<PackRecord> {
 public:
     static constexpr const char* THUNDER_Pack = "thunderpack";
@@ -54,7 +56,7 @@ public:
     static constexpr const char* Reward_DoubleGold = "doublegold";
     static constexpr const char* Reward_DoubleDiamond = "doublediamond";
 
-    static GameIAP& I() { return SingletonMono<GameIAP>::I(); }
+    static GameIAP& I() { return GameIAPManager::I(); }
 
     GameIAP() : RecordHolder("gameiap") {}
     void Awake() override;

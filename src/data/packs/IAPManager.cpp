@@ -35,7 +35,7 @@ void IAPManager::Awake() {
 
 IAPPackages IAPManager::PackageConfig() const {
     const auto config = FrameworkGlobalConfig::Load(_Config);
-    return config && !config->_IAPConfig.empty() ? Resources::Load<IAPPackages>(config->_IAPConfig) : IAPPackages();
+    return config && !config->IAPConfig().empty() ? Resources::Load<IAPPackages>(config->IAPConfig()) : IAPPackages();
 }
 
 void IAPManager::BuildCatalogue(std::vector<PackageInfo> packages) {

@@ -13,6 +13,8 @@
 
 class Text;
 
+using GameRemoteConfigSingleton = SingletonMono<class GameRemoteConfig>;
+
 class GameRemoteConfig : public FirebaseRemoteConfig, public RecordHolder<RemoteRecord> {
 public:
     static constexpr int MaxCounterAdsBuyAdsOffer = 3;
@@ -26,7 +28,7 @@ public:
     // The two-hour offer has changed, so a running countdown must read it again.
     static inline RunLocal<bool> BreakCheckTime;
 
-    static GameRemoteConfig& I() { return SingletonMono<GameRemoteConfig>::I(); }
+    static GameRemoteConfig& I() { return GameRemoteConfigSingleton::I(); }
     // True for "on" in any case.
     static bool GetStrStatus(std::string_view text);
 

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(Camera);
 namespace {
 
 RunLocal<std::vector<Ref<Camera>>> sLiveCameras;
+RunLocal<Ref<Camera>> sPreferred;
 
 struct Sighting {
     std::pair<int, float> order;
@@ -26,7 +27,12 @@ void Collect(const Object& object, float zAbove, std::vector<Sighting>& sighting
 
 }  // namespace
 
-Ref<Camera> Camera::Main() { return sLiveCameras->empty() ? nullptr : sLiveCameras->back(); }
+Ref<Camera> Camera::Main() {
+    if (*sPreferred && (*sPreferred)->IsLive()) return *sPreferred;
+    return sLiveCameras->empty() ? nullptr : sLiveCameras->back();
+}
+
+void Camera::Prefer(Ref<Camera> camera) { *sPreferred = camera; }
 
 void Camera::Fields(FieldList& fields) {
     fields.Add("orthographicSize", orthographicSize);

@@ -8,8 +8,9 @@ class DrawList;
 
 class Camera : public Component {
 public:
-    // The live camera that was enabled last.
+    // The one that draws: the preferred camera while it is live, or else the live one that was enabled last.
     static Ref<Camera> Main();
+    static void Prefer(Ref<Camera> camera);
 
     void Fields(FieldList& fields) override;
     void OnEnable() override;

@@ -16,6 +16,17 @@ bool AdStatusHandler::IsAvailable(float safeTime) {
     return _Available && now >= mAdAvailableTime + safeTime;
 }
 
+bool AdStatusHandler::AskService() const {
+    switch (_Type) {
+        case AdsType::Banner: return BannerAdAvailable();
+        case AdsType::Interstitial: return InterstitialAdAvailable();
+        case AdsType::RewardedVideo: return RewardAdAvailable();
+        case AdsType::InterstitialRewardedVideo: return InterstitialRewardAdAvailable();
+        case AdsType::OfferWall: return OfferWallAvailable();
+        default: return false;
+    }
+}
+
 void AdStatusHandler::OnAdAvailabilityUpdate(bool result) {
     mLastCheckTime = Time::PreciseNow();
     _Available = result;

@@ -24,9 +24,16 @@ public:
     bool _Available = false;
 
 protected:
-    virtual bool AskService() const { return false; }
+    // The questions to the service, one for each kind.
+    virtual bool BannerAdAvailable() const { return false; }
+    virtual bool InterstitialAdAvailable() const { return false; }
+    virtual bool RewardAdAvailable() const { return false; }
+    virtual bool InterstitialRewardAdAvailable() const { return false; }
+    virtual bool OfferWallAvailable() const { return false; }
 
 private:
+    bool AskService() const;
+
     static constexpr double MaxAvailableTime = std::numeric_limits<float>::max();
 
     double mLastCheckTime = -1;

@@ -50,7 +50,7 @@ void AdsManager::OnAllDataLoaded() {
 
 const BaseAdapterConfig* AdsManager::CurrentConfig() const {
     const auto config = FrameworkGlobalConfig::Load(_Config);
-    return config && config->_AdsConfig ? &*config->_AdsConfig : nullptr;
+    return config ? config->AdsConfig() : nullptr;
 }
 
 void AdsManager::Init() {
@@ -148,7 +148,7 @@ bool AdsManager::IsInterstitialAvailabie(Text placement) { return Ask(Interstiti
 bool AdsManager::ShowInterstitial(AdCallback callback, Text reason, Text placement) {
     if (Utility::HasInternet() && !IsAdsRemoved() && !IsFullscreenAdShowing()) {
         TrackingManager::I().TrackAdsReady(Interstitial, {{"location", reason}});
-        if (_Adapter && _Adapter->ShowAd(Interstitial, callback, AdId(Interstitial, placement))) {
+        if (_Adapter && _Adapter->ShowAdsInterstitial(callback, AdId(Interstitial, placement))) {
             TrackingManager::I().TrackAdsView(Interstitial, {{"location", reason}});
             return true;
         }
@@ -165,9 +165,9 @@ bool AdsManager::IsRewardAvailable(Text location, Text placement, bool rewardAdO
 bool AdsManager::ShowRewardVideo(AdCallback callback, Text location, Text item_type, Text placement,
                                  bool rewardAdOnly) {
     if (!CanShowFullscreen()) return false;
-    if (_Adapter->ShowAd(RewardedVideo, callback, AdId(RewardedVideo, placement)))
+    if (_Adapter->ShowAdsReward(callback, AdId(RewardedVideo, placement)))
         return BeginRewardedView(RewardedVideo, RewardedVideo, location, item_type);
-    return !rewardAdOnly && _UseInterstitialForRewardAd && _Adapter->ShowAd(Interstitial, callback, {}) &&
+    return !rewardAdOnly && _UseInterstitialForRewardAd && _Adapter->ShowAdsInterstitial(callback) &&
            BeginRewardedView(Interstitial, InterstitialRewardedVideo, location, item_type);
 }
 
@@ -177,7 +177,7 @@ bool AdsManager::IsInterstitialRewardAvailable(Text location, Text placement) {
 
 bool AdsManager::ShowInterstitialRewardVideo(AdCallback callback, Text location, Text item_type, Text placement) {
     constexpr AdsType type = InterstitialRewardedVideo;
-    return CanShowFullscreen() && _Adapter->ShowAd(type, callback, AdId(type, placement)) &&
+    return CanShowFullscreen() && _Adapter->ShowAdsInterstitialReward(callback, AdId(type, placement)) &&
            BeginRewardedView(type, type, location, item_type);
 }
 
@@ -193,7 +193,7 @@ void AdsManager::OnRewardAdsViewed(bool success) {
     if (!success) {
         TrackingManager::I().TrackAdsRewardSkip();
     } else if (HasData()) {
-        ++mSaveData.RewardAdsViewed;
+        if (mSaveData.RewardAdsViewed < std::numeric_limits<int>::max()) ++mSaveData.RewardAdsViewed;
         DataChanged = true;
     }
     if (_ShowSimpleLoadingScreen) CanvasManager::ShowSystemLoadingPopup(false);

@@ -43,10 +43,9 @@ public:
     using AdStatusHandler::AdStatusHandler;
 
 private:
-    bool AskService() const override {
-        if (const std::optional<AdFormat> format = FullscreenFormatOf(_Type)) return Service().IsReady(*format, _Id);
-        return _Type == AdsType::Banner && _Available;
-    }
+    bool BannerAdAvailable() const override { return _Available; }
+    bool InterstitialAdAvailable() const override { return Service().IsReady(AdFormat::Interstitial, _Id); }
+    bool RewardAdAvailable() const override { return Service().IsReady(AdFormat::Rewarded, _Id); }
 };
 
 }  // namespace
@@ -116,7 +115,7 @@ bool AppLovinAdapter::ShowAd(AdsType type, AdCallback callback, Text adId) {
     const std::optional<AdFormat> format = FullscreenFormatOf(type);
     AdStatusHandler* ad = format ? FindAvailable(type, adId) : nullptr;
     if (!ad) return false;
-    mPendingCallbacks[type] = {std::move(callback)};
+    BaseAdsAdapter::ShowAd(type, std::move(callback), adId);
     mCurrentFullscreenAd = ad;
     mHaveRewarded = false;
     mShowTimeoutThread.Stop();
@@ -171,5 +170,5 @@ void AppLovinAdapter::ReleaseCurrentAd() {
 void AppLovinAdapter::OnClicked(AdFormat format) { TrackingManager::I().TrackAdsClick(TypeOf(format)); }
 
 void AppLovinAdapter::OnRevenuePaid(AdFormat format, double dollars, Text network) {
-    TrackingManager::I().TrackAdsRevenue(TypeOf(format), dollars, network, "USD");
+    TrackAdRevenue(TypeOf(format), dollars, network, "USD");
 }

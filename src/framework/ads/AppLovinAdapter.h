@@ -17,9 +17,9 @@ public:
     // Only the first banner unit is ever shown.
     void ShowAdsBanner() override;
     void HideAdsBanner() override;
-    bool ShowAd(AdsType type, AdCallback callback, Text adId) override;
 
 private:
+    bool ShowAd(AdsType type, AdCallback callback, Text adId) override;
     std::unique_ptr<AdStatusHandler> CreateAdHandler(AdsType type, Text id) override;
     void DownloadAd(AdStatusHandler& ad) override;
 

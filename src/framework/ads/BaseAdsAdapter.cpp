@@ -108,10 +108,19 @@ AdStatusHandler* BaseAdsAdapter::FindAvailable(AdsType type, Text adId) {
     return nullptr;
 }
 
+bool BaseAdsAdapter::ShowAd(AdsType type, AdCallback callback, Text) {
+    mPendingCallbacks[type] = {std::move(callback)};
+    return false;
+}
+
 // A callback that fails must neither keep the others from running nor leave the adapter busy.
 void BaseAdsAdapter::RunPendingCallbacks(AdsType type, bool result) {
     for (const AdCallback& callback : std::exchange(mPendingCallbacks[type], {}))
         if (callback) World::Guard(Obj(), [&] { callback(result); });
+}
+
+void BaseAdsAdapter::TrackAdRevenue(AdsType type, double revenue, Text network, Text currency) {
+    TrackingManager::I().TrackAdsRevenue(type, revenue, network, currency);
 }
 
 void BaseAdsAdapter::StartAdsThread() {

@@ -35,10 +35,27 @@ public:
     virtual void HideAdsBanner() { mBannerAdVisibility = false; }
 
     bool IsAdAvailable(AdsType type, Text adId = {}) { return FindAvailable(type, adId) != nullptr; }
+    bool IsInterstitialAdAvailable(Text adId = {}) { return IsAdAvailable(AdsType::Interstitial, adId); }
+    bool IsRewardAdAvailable(Text adId = {}) { return IsAdAvailable(AdsType::RewardedVideo, adId); }
+    bool IsInterstitialRewardAdAvailable(Text adId = {}) {
+        return IsAdAvailable(AdsType::InterstitialRewardedVideo, adId);
+    }
+    bool IsOfferWallAvailable(Text adId = {}) { return IsAdAvailable(AdsType::OfferWall, adId); }
+
     // Whether the show was accepted; only then does the callback run, when the ad is over.
-    virtual bool ShowAd(AdsType /*type*/, AdCallback /*callback*/, Text /*adId*/) { return false; }
-    // Runs after those that already wait for the ad on screen.
-    void AddCallback(AdsType type, AdCallback callback) { mPendingCallbacks[type].push_back(std::move(callback)); }
+    bool ShowAdsInterstitial(const AdCallback& callback, Text adId = {}) {
+        return ShowAd(AdsType::Interstitial, callback, adId);
+    }
+    bool ShowAdsReward(const AdCallback& callback, Text adId = {}) {
+        return ShowAd(AdsType::RewardedVideo, callback, adId);
+    }
+    bool ShowAdsInterstitialReward(const AdCallback& callback, Text adId = {}) {
+        return ShowAd(AdsType::InterstitialRewardedVideo, callback, adId);
+    }
+    // An added callback runs after those that already wait for the ad on screen.
+    void AddCallback(AdsType type, const AdCallback& callback) { mPendingCallbacks[type].push_back(callback); }
+    void AddInterstitialCallback(const AdCallback& callback) { AddCallback(AdsType::Interstitial, callback); }
+    void AddRewardCallback(const AdCallback& callback) { AddCallback(AdsType::RewardedVideo, callback); }
     // From the moment an ad is chosen for showing.
     bool FullscreenAdShowing() const { return mFullScreenAdShowing || mCurrentFullscreenAd; }
 
@@ -55,6 +72,8 @@ public:
 protected:
     using Units = std::vector<AdStatusHandler*>;
 
+    // Here the callback only becomes the kind's pending one, and the show is refused.
+    virtual bool ShowAd(AdsType type, AdCallback callback, Text adId);
     virtual std::unique_ptr<AdStatusHandler> CreateAdHandler(AdsType type, Text id);
     virtual void DownloadAd(AdStatusHandler& ad);
     // The answer to the kind's current download.
@@ -65,6 +84,7 @@ protected:
     AdStatusHandler* FindUnit(Text adId) const;
     AdStatusHandler* FindAvailable(AdsType type, Text adId);
     void RunPendingCallbacks(AdsType type, bool result);
+    static void TrackAdRevenue(AdsType type, double revenue, Text network, Text currency);
 
     bool mInited = false;
     BaseAdapterConfig mConfig;
@@ -74,7 +94,6 @@ protected:
     AdStatusHandler* mCurrentFullscreenAd = nullptr;
     // The units that a show without an id may use, the preferred one first.
     PerAdsType<Units> mDefaultAdList;
-    PerAdsType<std::vector<AdCallback>> mPendingCallbacks;
     std::function<void(const TrackingParams*)> mOfferWallCallback;
 
 private:
@@ -85,6 +104,7 @@ private:
     Routine CRWaitForTrackingId();
 
     std::map<std::string, std::unique_ptr<AdStatusHandler>> mAdDownloadHandler;
+    PerAdsType<std::vector<AdCallback>> mPendingCallbacks;
     Units mAdHighPriorityList, mAdLowPriorityList;
     PerAdsType<AdsLoadState> mAdsLoadState;
     PerAdsType<AdStatusHandler*> mCurrentDownload;

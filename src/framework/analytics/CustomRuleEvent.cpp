@@ -27,7 +27,16 @@ void CustomRuleEvent::Fields(FieldList& fields) {
 
 bool CustomRuleEvent::Build() {
     if (eventName.empty() || appsflyerEventName.empty()) return false;
-    if (paramName.empty() || paramValue.empty()) return true;
+    if (paramName.empty())
+        mTest = &CustomRuleEvent::ProcessEventNameOnly;
+    else if (paramValue.empty())
+        mTest = &CustomRuleEvent::ProcessEventNameAndParamName;
+    else
+        mTest = BuildComparison() ? &CustomRuleEvent::ProcessEventNameAndParamNameAndValue : nullptr;
+    return mTest != nullptr;
+}
+
+bool CustomRuleEvent::BuildComparison() {
     mCompareType = ParseComparison(comparisonMethod);
     if (mCompareType == Comparison::None) return false;
     mStringValueList = Utility::Split(paramValue, ';');
@@ -45,16 +54,19 @@ bool CustomRuleEvent::Build() {
 }
 
 std::optional<std::string> CustomRuleEvent::ProcessEvent(const TrackingParams& parameters) const {
-    return Passes(parameters) ? std::optional(appsflyerEventName) : std::nullopt;
+    return mTest && (this->*mTest)(parameters) ? std::optional(appsflyerEventName) : std::nullopt;
 }
 
-bool CustomRuleEvent::Passes(const TrackingParams& parameters) const {
-    if (paramName.empty()) return true;
+bool CustomRuleEvent::ProcessEventNameAndParamName(const TrackingParams& parameters) const {
+    return parameters.Find(paramName) != nullptr;
+}
+
+bool CustomRuleEvent::ProcessEventNameAndParamNameAndValue(const TrackingParams& parameters) const {
     const TrackingValue* value = parameters.Find(paramName);
-    if (!value || paramValue.empty()) return value != nullptr;
+    if (!value) return false;
     if (mCompareType == Comparison::Equal) return std::ranges::count(mStringValueList, value->Text()) > 0;
     const std::optional<int> number = ParseNumber<int>(value->Text());
-    return number && !mIntValueList.empty() && Compare(*number);
+    return number && Compare(*number);
 }
 
 // To be above any of the values is to be above the lowest, and likewise below.

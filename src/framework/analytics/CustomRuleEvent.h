@@ -28,9 +28,14 @@ public:
     std::string appsflyerEventName;
 
 private:
-    bool Passes(const TrackingParams& parameters) const;
+    // The three tests, of which `Build` chooses one.
+    bool ProcessEventNameOnly(const TrackingParams&) const { return true; }
+    bool ProcessEventNameAndParamName(const TrackingParams& parameters) const;
+    bool ProcessEventNameAndParamNameAndValue(const TrackingParams& parameters) const;
+    bool BuildComparison();
     bool Compare(int value) const;
 
+    bool (CustomRuleEvent::*mTest)(const TrackingParams&) const = nullptr;
     eCompareType mCompareType = eCompareType::None;
     std::vector<int> mIntValueList;
     std::vector<std::string> mStringValueList;

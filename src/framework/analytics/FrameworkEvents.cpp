@@ -1,9 +1,12 @@
 // The hub's own events: ads, screens, progress, currencies and purchases.
+#include "engine/base/Letters.h"
 #include "engine/platform/Preferences.h"
 #include "framework/analytics/TrackingManager.h"
 
 namespace {
 
+constexpr const char* EVENT_IAP_CLICK = "IAP_CLICKED";
+constexpr const char* EVENT_IAP_BOUGHT = "IAP_BOUGHT";
 // What is left of a price after the store's share and taxes.
 constexpr double NetRevenueShare = 0.69;
 
@@ -17,9 +20,7 @@ bool IsRewarded(AdsType type) { return type == AdsType::RewardedVideo || type ==
 }  // namespace
 
 std::string TrackingManager::AdsEventName(AdsType type, std::string_view suffix) {
-    std::string kind(EnumName(type));
-    for (char& letter : kind) letter = char(std::toupper(letter));
-    return fmt::format("ADS_{}_{}", kind, suffix);
+    return fmt::format("ADS_{}_{}", ToUpper(EnumName(type)), suffix);
 }
 
 void TrackingManager::TrackAdsReady(AdsType type, Params parameters) {
@@ -93,7 +94,7 @@ void TrackingManager::FirebaseSelectContent(Text contentType, Text itemId, Param
 void TrackingManager::TrackIAPClick(Text packIdentifier, Text location) {
     TrackingParams parameters{{"pack", packIdentifier}, {"screen", location}};
     AddIAPClickAdditionalParam(packIdentifier, parameters);
-    TrackEvent("IAP_CLICKED", parameters);
+    TrackEvent(EVENT_IAP_CLICK, parameters);
 }
 
 void TrackingManager::TrackIAPPurchase(Text packIdentifier, Text location) {
@@ -109,7 +110,7 @@ void TrackingManager::TrackIAPPurchase(Text packIdentifier, Text location) {
                               {"screen", location},
                               {Total, total}};
     AddIAPPurchaseAdditionalParam(*pack, parameters);
-    TrackEvent("IAP_BOUGHT", parameters);
+    TrackEvent(EVENT_IAP_BOUGHT, parameters);
     TrackLimitedEvent("af_purchase", {{"af_revenue", pack->price * NetRevenueShare},
                                       {"af_currency", pack->currency},
                                       {"af_content_type", pack->productType},

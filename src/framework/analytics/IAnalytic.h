@@ -1,8 +1,6 @@
 // A backend of the analytics hub. One whose set-up has not succeeded sends nothing.
 #pragma once
 
-#include <span>
-
 #include "framework/analytics/TrackingParams.h"
 
 inline namespace Corvane {

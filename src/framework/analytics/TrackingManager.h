@@ -2,6 +2,8 @@
 // until the installation's id is known both wait in a queue that survives a restart.
 #pragma once
 
+#include <span>
+
 #include "framework/ads/AdsType.h"
 #include "framework/analytics/CustomRuleEvent.h"
 #include "framework/analytics/IAnalytic.h"

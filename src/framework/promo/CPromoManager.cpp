@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "framework/core/JsonHelper.h"
 #include "framework/core/Utility.h"
-#include "framework/remote/FirebaseRemoteConfig.h"
 #include "framework/ui/CanvasManager.h"
 
 namespace fs = std::filesystem;
@@ -47,11 +46,6 @@ void Delete(const fs::path& file) {
 }  // namespace
 
 void CPromoManager::Fields(FieldList& fields) { fields.Add("ErrorWaitTime", ErrorWaitTime); }
-
-void CPromoManager::Awake() {
-    FirebaseRemoteConfig::EventOnPromoData.Subscribe(this,
-                                                     [this](const std::string& json) { OnReceivePromoData(json); });
-}
 
 bool CPromoManager::OnReceivePromoData(const std::string& json) {
     mDownloadThread.Stop();

@@ -20,7 +20,6 @@ public:
     static inline Event<> EventOnDataChanged;
 
     void Fields(FieldList& fields) override;
-    void Awake() override;
 
     virtual bool IsDownloading() const { return bool(mDownloadThread); }
     virtual bool IsSafeToDownload() const { return true; }

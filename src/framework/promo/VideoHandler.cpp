@@ -1,23 +1,15 @@
 #include "framework/promo/VideoHandler.h"
 
-#include <charconv>
-
+#include "engine/base/Parse.h"
 #include "engine/ui/Image.h"
 
 inline namespace Corvane {
 
 namespace {
 
-// 0 for anything but a number.
-int Pixels(const std::string& text) {
-    int pixels = 0;
-    std::from_chars(text.data(), text.data() + text.size(), pixels);
-    return pixels;
-}
-
 // None, which stands for the video's own size, when the promotion gives no usable one.
 RenderTarget TargetFor(const PromoData& data) {
-    const int width = Pixels(data.width), height = Pixels(data.height);
+    const int width = ParseNumber<int>(data.width).value_or(0), height = ParseNumber<int>(data.height).value_or(0);
     return width > 0 && height > 0 ? MakeRenderTarget(width, height) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/analytics/TrackingManager.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/Utility.h"
+#include "framework/promo/CPromoManager.h"
 #include "framework/remote/FirebaseInstance.h"
 #include "services/Services.h"
 #include "services/remote/RemoteConfigService.h"
@@ -101,5 +102,6 @@ void FirebaseRemoteConfig::UpdateGameParams() {
     }
     if (const Ref<TrackingManager> hub = World::Find<TrackingManager>())
         Apply("af_custom_event_v2", [hub](Value value) { hub->UpdateCustomRuleData(value.GetStringValue()); });
-    Apply("across_promo", [](Value value) { EventOnPromoData.Raise(value.GetStringValue()); });
+    if (const Ref<CPromoManager> promo = World::Find<CPromoManager>())
+        Apply("across_promo", [promo](Value value) { promo->OnReceivePromoData(value.GetStringValue()); });
 }

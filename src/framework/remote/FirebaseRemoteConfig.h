@@ -15,8 +15,6 @@ inline namespace Corvane {
 class FirebaseRemoteConfig : public Component {
 public:
     static constexpr double LoadSuccessCooldownTime = 43200;
-    // The promotion list, whenever the server sends one.
-    static inline Event<const std::string&> EventOnPromoData;
 
     void Start() override;
     void OnApplicationPause(bool isPaused) override;

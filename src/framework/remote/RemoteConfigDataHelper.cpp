@@ -1,5 +1,6 @@
 #include "framework/remote/RemoteConfigDataHelper.h"
 
+#include "engine/base/Letters.h"
 #include "engine/base/Parse.h"
 
 namespace {
@@ -16,8 +17,7 @@ T Number(const std::string& text) {
 bool RemoteConfigDataHelper::GetBooleanValue() const {
     constexpr std::string_view True[] = {"1", "true", "t", "yes", "y", "on"};
     constexpr std::string_view False[] = {"0", "false", "f", "no", "n", "off", ""};
-    std::string word(Trimmed(mValue));
-    for (char& letter : word) letter = char(std::tolower(uint8_t(letter)));
+    const std::string word = ToLower(Trimmed(mValue));
     if (std::ranges::count(True, word) > 0) return true;
     if (std::ranges::count(False, word) > 0) return false;
     throw RemoteValueError("it is neither true nor false");

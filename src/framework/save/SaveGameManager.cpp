@@ -145,8 +145,12 @@ bool SaveGameManager::SetAside(const std::string& fileName) {
 }
 
 std::optional<std::string> SaveGameManager::LoadFromFile(const std::string& fileName) {
-    std::optional<std::string> data = Files::Read(PathOf(fileName));
-    if (data) SimpleEncrypt(*data);
+    const std::string source = Exists(fileName) ? fileName : BackupName(fileName);
+    std::optional<std::string> data = Files::Read(PathOf(source));
+    if (data)
+        SimpleEncrypt(*data);
+    else if (Exists(source))
+        Log::Error("Could not read {}", source);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -147,6 +148,8 @@ void CanvasManager::SetAdsBannerSize(bool top, float height, eUILayer layer) {
         .SetOffsets({root.OffsetMin().x, top ? 0 : height}, {root.OffsetMax().x, top ? -height : 0});
     AdsRectTrans()->SetOffsets({0, top ? root.Height() : 0}, {0, top ? 0 : -root.Height()});
 }
+
+void CanvasManager::SetRenderCamera(Ref<Camera> camera) { Camera::Prefer(camera); }
 
 void CanvasManager::ShowSystemLoadingPopup(bool show) {
     Ref<Object>& overlay = I().mSystemLoadingPopup;

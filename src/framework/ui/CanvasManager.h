@@ -8,6 +8,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/ui/BaseUIMenu.h"
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -42,6 +43,8 @@ public:
 
     // Keeps a layer clear of a band at the top or the bottom, `height` canvas units high.
     static void SetAdsBannerSize(bool top, float height, eUILayer layer);
+    // The camera whose view the canvas is drawn over. With none, it is whichever came on last.
+    static void SetRenderCamera(Ref<Camera> camera);
     // An overlay above every layer. No key reaches a screen while it shows.
     static void ShowSystemLoadingPopup(bool show);
     static bool IsSystemLoadingScreenShowing();

@@ -87,9 +87,10 @@ Routine CRLoadBattleScene(double earliestStart) {
     const Ref<BattleManager> battle = BattleManager::Instance();
     while (Time::PreciseNow() <= earliestStart) co_await NextFrame();
 
+    CanvasManager::SetRenderCamera(nullptr);
     battle->StartActionPhase();
     RememberSelection();
-    SingletonMono<GameTracking>::I().TrackPlayMode();
+    GameTracking::TrackPlayMode();
     while (battle && !battle->FightStarted()) co_await NextFrame();
     // A battle that could not start has led back to the menu.
     if (!battle) co_return;

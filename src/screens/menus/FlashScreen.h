@@ -3,7 +3,18 @@
 
 #include "framework/ui/BaseUIMenu.h"
 
+class Text;
+
 class FlashScreen : public BaseUIMenu {
 public:
+    void Fields(FieldList& fields) override;
+    void Awake() override;
     void Pop() override;
+
+    void UpdateStateShowRank();
+
+    Ref<Text> LoadingText;
+    // A template may carry a debugging panel, with this label on it. No player ever sees it.
+    Ref<Object> CheatChoosePlatform;
+    Ref<Text> ShowRankText;
 };

@@ -38,6 +38,11 @@ void OfferAfterLoss(const BaseUIMenu& popup) {
     RequestRewardedAd(popup);
 }
 
+void ReturnFromPause(const BaseUIMenu& popup) {
+    CanvasManager::SetRenderCamera(GameManager::I().UICamera);
+    RequestRewardedAd(popup);
+}
+
 struct Variant {
     void (*track)();
     // Runs over the next screen.
@@ -55,7 +60,7 @@ constexpr Variant Variants[] = {
     {.track = GameTracking::TrackWinMode, .followUp = OfferAfterStoryWin, .restoresBanner = false},
     {.track = GameTracking::TrackLoseMode, .followUp = OfferAfterLoss, .lingersInArena = true},
     {.track = GameTracking::TrackExitMode,
-     .followUp = RequestRewardedAd,
+     .followUp = ReturnFromPause,
      .adReason = GameAds::INTERSTITIAL_LOCATION_EXIT},
 };
 

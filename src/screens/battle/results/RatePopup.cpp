@@ -21,7 +21,8 @@ void RatePopup::Fields(FieldList& fields) {
 void RatePopup::Awake() {
     BindButton(ButtonNo, this, &RatePopup::Pop, MenuSoundIndex::BACK);
     BindButton(ButtonYes, this, &RatePopup::RateGame);
-    IconRate->sprite = GlobalInfo::I().spriteAsset_Android.Icon_Rate;
+    const GlobalInfo& global = GlobalInfo::I();
+    GlobalInfo::ChangeSpritePlatform(IconRate, global.spriteAsset_IOS.Icon_Rate, global.spriteAsset_Android.Icon_Rate);
 }
 
 void RatePopup::HandleSafeChoice() { ButtonNo->Press(); }

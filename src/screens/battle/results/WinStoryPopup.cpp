@@ -88,7 +88,7 @@ void WinStoryPopup::Init(const ScreenParams&) {
     ChooseLayout();
     ChooseButtons();
     OfferRatingOrFighter();
-    GameManager::I().ATTCheck();
+    GameManager::ATTCheck();
 }
 
 void WinStoryPopup::ShowStars() {

@@ -63,7 +63,9 @@ void TutorialCanvas::Update() {
 }
 
 void TutorialCanvas::ShowTutorial() {
-    MCImage->sprite = GlobalInfo::I().spriteAsset_Android.Icon_PoolTutorial;
+    const GlobalInfo& global = GlobalInfo::I();
+    GlobalInfo::ChangeSpritePlatform(MCImage, global.spriteAsset_IOS.Icon_PoolTutorial,
+                                     global.spriteAsset_Android.Icon_PoolTutorial);
     CloseHoles();
     StatusActiveIgnoreImage(true);
     StatusRaycastIgnoreImage(true);

@@ -2,6 +2,7 @@
 
 #include "app/GameTracking.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Letters.h"
 #include "screens/battle/tutorial/TutorialCanvas.h"
 
 REGISTER_COMPONENT(TutorialManager);
@@ -21,8 +22,7 @@ void TutorialManager::SkipTutorial() {
         EndTutorial();
         GameTracking::SkipTutorial("battle", int(lesson));
     } else if (mTutorialUIStep != eTutorialUIStep::None) {
-        std::string step(EnumName(mTutorialUIStep));
-        for (char& letter : step) letter = char(std::tolower(letter));
+        const std::string step = ToLower(EnumName(mTutorialUIStep));
         EndUITutorial(true);
         GameTracking::SkipTutorial(step, 0);
     }

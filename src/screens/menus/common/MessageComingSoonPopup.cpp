@@ -6,6 +6,7 @@
 #include "data/player/GameData.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Letters.h"
 #include "engine/ui/Text.h"
 #include "screens/menus/common/MenuButtons.h"
 
@@ -26,8 +27,7 @@ void MessageComingSoonPopup::UpdateUI() {
     FightNowText->SetText(mIsComingSoon ? "OK" : "Fight Now");
     if (mIsComingSoon) return ContentText->SetText("Coming soon");
 
-    std::string boss = ConfigDataManager::Fighter(stages.back().CharacterIds.at(0)).name;
-    for (char& letter : boss) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+    const std::string boss = ToUpper(ConfigDataManager::Fighter(stages.back().CharacterIds.at(0)).name);
     ContentText->SetText(
         fmt::format("Defeat <color=#E8C568> {} </color> to unlock <color=#E8C568>new world</color>", boss));
 }
