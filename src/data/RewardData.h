@@ -8,6 +8,8 @@ class ReadContext;
 template <class T>
 struct FieldCodec;
 
+constexpr bool IsCurrency(RewardType type) { return type == RewardType::ZENIE || type == RewardType::DIAMOND; }
+
 struct RewardData {
     RewardData() = default;
     RewardData(RewardType type, int amount) : _Type(type), _Amount(amount) {}

@@ -188,6 +188,8 @@ TEST_F(BattleResults, StarsFollowTheHealthLeftAndTheBestAreKept) {
     }
     EXPECT_EQ(Record().GetStoryMissionRank(0), 3);
     EXPECT_EQ(Record().GetStoryModeProgress(), 1);
+    EXPECT_EQ(Events("level_up").size(), 1u);
+    EXPECT_EQ(Events("post_score").size(), 3u);
 }
 
 TEST_F(BattleResults, AnEarlyBossJoinsForNothingAndALaterOneOnlyForAnAd) {

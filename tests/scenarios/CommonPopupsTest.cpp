@@ -6,7 +6,7 @@
 #include "engine/ui/WidgetProbe.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/FighterMessagePopup.h"
-#include "screens/menus/common/MessageComingSoonPopup.h"
+#include "screens/menus/story/StoryModeMenu.h"
 #include "screens/menus/common/WatchAd.h"
 #include "support/PlayerScenario.h"
 
@@ -88,7 +88,7 @@ TEST_F(CommonPopupsTest, AFighterMessageShowsOnlyAKnownFighterAndOnlyARealTitle)
 
 TEST_F(CommonPopupsTest, TheNewWorldHintLeadsOnUntilTheStoryIsWon) {
     Do("returning");
-    MessageComingSoonPopup::OnEventUpdateNextButtonStory.Subscribe(GameManager::I(), Note("next"));
+    StoryModeMenu::OnEventUpdateNextButtonStory.Subscribe(GameManager::I(), Note("next"));
     Do("open Popup/MessageComingSoonPopup; tap FightNowButton");
     EXPECT_EQ(TakeHeard(), "next");
 

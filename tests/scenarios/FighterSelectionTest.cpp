@@ -3,6 +3,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "screens/menus/fighters/FighterUnlock.h"
 #include "support/MenuScenario.h"
+#include "data/modes/TournamentManager.h"
 
 namespace {
 
@@ -75,6 +76,37 @@ TEST_F(FighterSelectionTest, TheOtherRoutesLeadToWhereTheirFightersAreEarned) {
         EXPECT_TRUE(FighterUnlock::FindPack(fighter->id, FighterUnlock::Packs::ButUniversal)) << fighter->name;
 }
 
+TEST_F(FighterSelectionTest, SomeRoutesOnlyInformAndTheVideoTotalAlsoTakesAdsOfItsOwn) {
+    OpenRoster();
+    ConfigFighterRecord& cinder = ConfigDataManager::configFighter->records.at(Cinder);
+    cinder.unlock_price = 2;
+    const auto sellBy = [&](CurrencyType route) {
+        cinder.price_type = route;
+        Do("tap Cinder");
+    };
+    const struct {
+        CurrencyType route;
+        const char* label;
+        bool pressable;
+    } routes[] = {{CurrencyType::WIN, "0/2 Wins", true},
+                  {CurrencyType::PERSONAL_HERO_PACK, "In a pack", true},
+                  {CurrencyType::COMING_SOON, "Coming Soon", false},
+                  {CurrencyType::FUSION, "Fusion", false}};
+    for (const auto& [route, label, pressable] : routes) {
+        SCOPED_TRACE(label);
+        sellBy(route);
+        EXPECT_TRUE(Shows(label));
+        ASSERT_EQ(CanPress("BuyButton"), pressable);
+        if (pressable) Do("tap BuyButton");
+        EXPECT_EQ(TopScreen(), "ChooseFighter");
+    }
+
+    sellBy(CurrencyType::ADS_02);
+    WatchAdOf("BuyButton");
+    EXPECT_TRUE(Shows("Videos Watched 1/2"));
+    EXPECT_FALSE(Player().IsUnlockedFighter(Cinder));
+}
+
 TEST_F(FighterSelectionTest, AShopCardsHintsLeadToTheHardTournamentAndToTheStory) {
     Begin();
     Do("tap ShopButton; tap Crown/BuyButton; wait 0.4; tap ButtonYes");
@@ -116,6 +148,24 @@ TEST_F(FighterSelectionTest, ALockedStageThatWasOnlyTappedIsNotFought) {
     Begin();
     Do("tap StartButton; tap Stage5; tap BackButton; tap FightersButton; tap FightButton; until BattleMenu");
     EXPECT_EQ(Session::I().CurrentMission.MissionID, 0);
+}
+
+TEST_F(FighterSelectionTest, QuickFightTakesTheNextStageRatherThanTheOneLastChosen) {
+    Begin();
+    Player().SetStoryModeProgress(2);
+    Do("tap StartButton; tap Stage1; wait 0.3; back; wait 0.3; tap BackButton; tap FightersButton");
+    Do("tap QuickFightButton; until PreBattle");
+    EXPECT_EQ(Session::I().CurrentMission.MissionID, 2);
+}
+
+TEST_F(FighterSelectionTest, FightFromTheMainMenusViewKeepsARunningTournament) {
+    Begin();
+    Player().SetCurrentGameMode(GameMode::TOURNAMENT);
+    TournamentManager::I().EnterTournament(std::array{0});
+    TournamentManager::I().OnMatchResult(true);
+    Do("tap FightersButton; tap FightButton");
+    EXPECT_EQ(TopScreen(), "TournamentMenu");
+    EXPECT_EQ(TournamentManager::I().CurrentRound(), 1);
 }
 
 TEST_F(FighterSelectionTest, TheBuyPopupRunsItsFollowUpOnlyWhenDeclined) {

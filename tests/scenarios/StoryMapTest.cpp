@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "screens/menus/story/StoryModeMenu.h"
 #include "support/MenuScenario.h"
+#include "screens/menus/story/StoryModeMissionItem.h"
 
 namespace {
 
@@ -115,6 +116,13 @@ TEST_F(StoryMapTest, AFinishedStoryStaysOnItsLastWorld) {
     EXPECT_TRUE(Shows("STAGE 71"));
     Do("tap CloseButton; tap OpenGateButton");
     EXPECT_EQ(TopScreen(), "Popup/MessageComingSoonPopup");
+}
+
+TEST_F(StoryMapTest, ANodesShortcutLeavesTheMapForTheTournament) {
+    OpenMap(0);
+    StoryModeMissionItem::GoToModeTournamentGame();
+    EXPECT_EQ(State()["screens"].Dump(), R"(["ChooseFighter"])");
+    EXPECT_EQ(Player().CurrentGameMode(), GameMode::TOURNAMENT);
 }
 
 TEST_F(StoryMapTest, TheTournamentOpensAfterThreeStages) {

@@ -3,6 +3,8 @@
 #include "screens/menus/effects/EffectMoneyJumps.h"
 #include "screens/menus/effects/EffectScalePopup.h"
 #include "support/WidgetTest.h"
+#include "screens/menus/story/MiniMapItem.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -53,6 +55,23 @@ TEST_F(MenuEffectsTest, ScalingToFitKeepsTheVisibleWidth) {
     EXPECT_THAT(Box("Fitted").Size(), IsAt(100, 720));
     EXPECT_THAT(Box("Left").Size(), IsAt(100, 100));
     EXPECT_TRUE(Logged("TODO"));
+}
+
+TEST_F(MenuEffectsTest, AMiniMapLightsUpWhileSelectedEvenIfThatChangesHalfway) {
+    Show(R"({"name": "World", "MiniMapItem": {}, "children": [
+        {"name": "YellowBG", "Image": {}}, {"name": "ImageMiniMap", "Image": {}},
+        {"name": "MapNameText", "extends": "UI/Kit/Label"}, {"name": "FillMap"}]})");
+    MiniMapItem& world = *Get<MiniMapItem>("World");
+    world.SelectedMap();
+    Wait(0.6f);
+    EXPECT_THAT(world.Obj().LocalScale(), IsAt(1.1, 1.1));
+    EXPECT_EQ(world.YellowBG->color.a, 1);
+
+    world.SelectedMap();
+    world.UnSelected();
+    Wait(0.6f);
+    EXPECT_THAT(world.Obj().LocalScale(), IsAt(1, 1));
+    EXPECT_EQ(world.YellowBG->color.a, 0);
 }
 
 TEST_F(MenuEffectsTest, CoinsFlyIntoTheirCounterAndLeaveNothingBehind) {

@@ -42,7 +42,7 @@ void BattleMenu::Awake() {
     eventNotEnougtKI.Subscribe(this, &BattleMenu::UpdateAnimNotEnougtKI);
     eventPlusKI.Subscribe(this, &BattleMenu::UpdateAnimPlusKI);
     PauseButton->onClick.Subscribe(this, &BattleMenu::OnPause);
-    P1->Ki->onSettled.Subscribe(this, [this](float ki) { eventCanUseUltimate.Raise(ki >= mKiCost); });
+    P1->Ki->onSettled.Subscribe(this, [this](float ki) { eventCanUseUltimate.Raise(ki >= kiCost); });
 }
 
 void BattleMenu::OnEnable() {
@@ -86,7 +86,7 @@ bool BattleMenu::IsAssistReadyP2() const { return P2->IsAssistReady(); }
 
 void BattleMenu::ChangeCharacterP1(const Team& team, int beginIndex) {
     P1->ChangeCharacter(team, beginIndex);
-    mKiCost = team.at(beginIndex)->currentPowerData().ultimateMoveData.kiCost;
+    kiCost = team.at(beginIndex)->currentPowerData().ultimateMoveData.kiCost;
 }
 
 void BattleMenu::ChangeCharacterP2(const Team& team, int beginIndex) { P2->ChangeCharacter(team, beginIndex); }

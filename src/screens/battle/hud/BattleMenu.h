@@ -72,6 +72,6 @@ private:
     Routine ActNPCWin_Part2();
 
     // What the ultimate of the player's current fighter costs.
-    float mKiCost = 0;
+    float kiCost = 0;
     bool mIsFightOver = false;
 };

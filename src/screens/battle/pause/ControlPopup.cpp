@@ -10,6 +10,6 @@ void ControlPopup::Fields(FieldList& fields) {
     fields.Add("BackButton", BackButton);
 }
 
-void ControlPopup::Awake() { BindButton(BackButton, this, &ControlPopup::Pop, MenuSoundIndex::BACK); }
+void ControlPopup::Awake() { BindButton(BackButton, this, &ControlPopup::Back, MenuSoundIndex::BACK); }
 
 void ControlPopup::HandleSafeChoice() { BackButton->Press(); }

@@ -12,4 +12,7 @@ public:
     void HandleSafeChoice() override;
 
     Ref<Button> BackButton;
+
+private:
+    void Back() { Pop(); }
 };

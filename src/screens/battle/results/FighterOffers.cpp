@@ -4,13 +4,12 @@
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
 #include "data/modes/DailyTaskManager.h"
-#include "data/packs/GameIAP.h"
-#include "data/packs/NormalPacks.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/FighterMessagePopup.h"
+#include "screens/menus/fighters/FighterUnlock.h"
 
 namespace {
 
@@ -19,16 +18,8 @@ constexpr int OneVideo = 1;
 
 bool IsLocked(const ConfigFighterRecord& fighter) { return !GameData::I().IsUnlockedFighter(fighter.id); }
 
-bool IsInNormalPack(int fighterId) {
-    for (const char* name : NormalPacks)
-        if (const PackageInfo* pack = GameIAP::I().FindPackage(name))
-            for (const RewardInfo& reward : pack->Rewards)
-                if (reward.Name == GameIAP::Reward_Character && reward.Amount == fighterId) return true;
-    return false;
-}
-
 bool IsForSale(const ConfigFighterRecord& fighter) {
-    if (GameRemoteConfig::I().ShowGameIAP && IsInNormalPack(fighter.id)) return false;
+    if (GameRemoteConfig::I().ShowGameIAP && FighterUnlock::FindPack(fighter.id, FighterUnlock::Packs::All)) return false;
     const CurrencyType route = fighter.price_type;
     return route == CurrencyType::ZENIE || route == CurrencyType::DIAMOND || route == CurrencyType::ADS;
 }

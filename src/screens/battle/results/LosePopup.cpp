@@ -46,12 +46,16 @@ void LosePopup::Awake() {
 }
 
 void LosePopup::Init(const ScreenParams&) {
-    mPhase = Phase::Counting;
-    mRemainTime = MaxAdsWaitTime;
-    mShake.Complete();
     Look->alpha = 1;
     ButtonButtonFastForward->SetActive(true);
     ButtonReborn->SetActive(true);
+    CheckReborn();
+}
+
+void LosePopup::CheckReborn() {
+    mPhase = Phase::Counting;
+    mRemainTime = MaxAdsWaitTime;
+    mShake.Complete();
     ShowCountdown();
     if (!BattleManager::I().CanReborn) ButtonMenu->Press();
 }

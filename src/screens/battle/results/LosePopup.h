@@ -30,6 +30,8 @@ public:
 private:
     enum class Phase { Counting, WatchingAd, Over };
 
+    // Starts the countdown, or leaves if the revive is spent.
+    void CheckReborn();
     void ShowCountdown();
     void ShowAds();
     void Revive();

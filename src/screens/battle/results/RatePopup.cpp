@@ -19,7 +19,7 @@ void RatePopup::Fields(FieldList& fields) {
 }
 
 void RatePopup::Awake() {
-    BindButton(ButtonNo, this, &RatePopup::Pop, MenuSoundIndex::BACK);
+    BindButton(ButtonNo, this, &RatePopup::No, MenuSoundIndex::BACK);
     BindButton(ButtonYes, this, &RatePopup::RateGame);
     const GlobalInfo& global = GlobalInfo::I();
     GlobalInfo::ChangeSpritePlatform(IconRate, global.spriteAsset_IOS.Icon_Rate, global.spriteAsset_Android.Icon_Rate);

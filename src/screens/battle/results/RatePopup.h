@@ -16,5 +16,6 @@ public:
     Ref<Image> IconRate;
 
 private:
+    void No() { Pop(); }
     void RateGame();
 };

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/FighterOffers.h"
-#include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/store/EffectTimeCounterAds.h"
+#include "screens/menus/common/PopupParts.h"
 
 namespace {
 
@@ -54,13 +54,16 @@ void ResultPopup::CalculateMissionStar() {
 void ResultPopup::Present(RewardType type, int amount) {
     mRewardType = type;
     mRewardAmount = amount;
-    mMultiplier = GlobalInfo::ADSDoubleReward();
+    multipReward = GlobalInfo::ADSDoubleReward();
     mViewAdsReward = mIsSettled = false;
 
-    Reward->Show(type, amount);
-    const char* icon = type == RewardType::DIAMOND ? GlobalInfo::IconDiamond1 : GlobalInfo::IconGold0;
-    AdsRewardText->SetText(IsCurrency() ? fmt::format("{} {}", icon, Multiplied(mMultiplier)) : "CLAIM ");
-    XRewardText->SetText(fmt::format("X{}", mMultiplier));
+    UpdateChangeReward();
+}
+
+void ResultPopup::UpdateChangeReward() {
+    Reward->Show(mRewardType, mRewardAmount);
+    AdsRewardText->SetText(IsCurrency() ? CurrencyLabel(mRewardType, Multiplied(multipReward)) : "CLAIM ");
+    XRewardText->SetText(fmt::format("X{}", multipReward));
     XRewardText->Obj().Parent()->SetActive(IsCurrency());
     if (EventTag) EventTag->SetActive(IsCurrency() && GameIAP::I().IsRemoveAdsOffer());
 }
@@ -80,13 +83,9 @@ void ResultPopup::GrantPlain(Action next) {
     Pop();
 }
 
-void ResultPopup::BindAdButton(Ref<Button> button, Action showAds) {
-    BindGuardedButton(button, this, [this, showAds] { AfterAdCountdown(*this, LoadingIconAds, showAds); });
-}
-
 void ResultPopup::ShowAds(std::string itemType, Action next) {
     if (mIsSettled) return;
-    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] {
+    WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] {
                              GrantForAd(next);
                          }});
 }
@@ -94,7 +93,7 @@ void ResultPopup::ShowAds(std::string itemType, Action next) {
 void ResultPopup::GrantForAd(Action next) {
     if (!Settle()) return;
     mViewAdsReward = true;
-    GameData::I().ClaimReward(mRewardType, Multiplied(mMultiplier), Reason("_ads"), UIIdentifier, true,
+    GameData::I().ClaimReward(mRewardType, Multiplied(AdMultiplier()), Reason("_ads"), UIIdentifier, true,
                               std::move(next));
     DailyTaskManager::I().AddCounterWV();
     DailyTaskManager::I().SetIsWasWV(true);

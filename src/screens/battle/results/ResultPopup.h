@@ -5,7 +5,6 @@
 #include "data/RewardData.h"
 #include "framework/ui/BaseUIMenu.h"
 
-class Button;
 class EffectTimeCounterAds;
 class RewardView;
 class Text;
@@ -35,23 +34,25 @@ protected:
     bool Settle() { return !std::exchange(mIsSettled, true); }
     // The popup gives way to the reward's own, and `next` runs when that has closed.
     void GrantPlain(Action next);
-    // The button runs the countdown first.
-    void BindAdButton(Ref<Button> button, Action showAds);
-    // If the ad is watched while the reward is still open, it is granted likewise.
+    // Counts down to the ad. If that is watched while the reward is still open, it is granted likewise.
     void ShowAds(std::string itemType, Action next);
+    // What a watched ad multiplies the reward by.
+    virtual int AdMultiplier() const { return multipReward; }
 
     std::string Reason(std::string_view suffix) const;
-    bool IsCurrency() const { return mRewardType == RewardType::ZENIE || mRewardType == RewardType::DIAMOND; }
+    bool IsCurrency() const { return ::IsCurrency(mRewardType); }
     bool IsFighter() const { return mRewardType == RewardType::CHARACTER; }
     // Only currency multiplies.
     int Multiplied(int multiplier) const;
 
     RewardType mRewardType = RewardType::ZENIE;
     int mRewardAmount = 0;
-    int mMultiplier = 1;
+    // The multiplier on show.
+    int multipReward = 1;
     bool mViewAdsReward = false;
     bool mIsSettled = false;
 
 private:
+    void UpdateChangeReward();
     void GrantForAd(Action next);
 };

@@ -31,12 +31,14 @@ void WinPopup::Fields(FieldList& fields) {
     fields.Add("ButtonAds", ButtonAds);
     fields.Add("ButtonNormal", ButtonNormal);
     fields.Optional("ButtonSkip", ButtonSkip);
+    fields.Optional("ButtonRequireAds", ButtonRequireAds);
     fields.Add("TitleText", TitleText);
     fields.Add("ContentText", ContentText);
 }
 
 void WinPopup::Awake() {
-    BindAdButton(ButtonAds, [this] { OnClickAds(); });
+    BindGuardedButton(ButtonAds, this, &WinPopup::OnClickAds);
+    BindGuardedButton(ButtonRequireAds, this, &WinPopup::RequireAds);
     BindGuardedButton(ButtonNormal, this, &WinPopup::Normal);
     BindGuardedButton(ButtonSkip, this, &WinPopup::Skip);
 }
@@ -55,6 +57,7 @@ void WinPopup::Init(const ScreenParams&) {
     Reward->SetActive(!isEmpty);
     ButtonAds->SetActive(isOnOffer);
     ButtonNormal->SetActive(false);
+    if (ButtonRequireAds) ButtonRequireAds->SetActive(false);
     TitleText->SetText(IsFighter() || mRewardType == RewardType::CUSTOM ? "REWARDS" : "X2 REWARDS");
     ContentText->SetText(isEmpty       ? "You have already claimed this reward!"
                          : IsFighter() ? "You unlock a character!"
@@ -94,6 +97,8 @@ void WinPopup::OnClickAds() {
     const char* prefix = IsCurrency() ? GameTracking::X2REWARD_PARAM : "";
     ShowAds(AdItemType(mRewardType, mRewardAmount, prefix), [this] { ToMainMenu(); });
 }
+
+int WinPopup::AdMultiplier() const { return GlobalInfo::ADSDoubleReward(); }
 
 void WinPopup::ToMainMenu() {
     BattleExit::Start(BattleExit::Way::Win, *this, ScreenIds::UIMenuChooseFighter, mViewAdsReward);

@@ -21,6 +21,8 @@ public:
     Ref<Button> ButtonNormal;
     // Optional; leaves without the reward.
     Ref<Button> ButtonSkip;
+    // Optional; a second ad button, which this popup keeps hidden.
+    Ref<Button> ButtonRequireAds;
     Ref<Text> TitleText, ContentText;
 
 private:
@@ -28,5 +30,7 @@ private:
     void Normal();
     void Skip();
     void OnClickAds();
+    void RequireAds() { OnClickAds(); }
+    int AdMultiplier() const override;
     void ToMainMenu();
 };

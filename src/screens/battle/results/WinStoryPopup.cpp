@@ -19,6 +19,7 @@
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/story/StoryModeMenu.h"
+#include "screens/menus/common/WatchAd.h"
 
 REGISTER_COMPONENT(WinStoryPopup);
 
@@ -66,13 +67,17 @@ void WinStoryPopup::Fields(FieldList& fields) {
 }
 
 void WinStoryPopup::Awake() {
-    BindGuardedButton(ClaimButton, this, [this] { ChooseNormalReward(); });
-    BindAdButton(AdsButton, [this] { ShowAds(&WinStoryPopup::ToStoryMenu); });
-    BindGuardedButton(ExitButton, this, [this] { Decline(&WinStoryPopup::ToStoryMenu); });
-    BindGuardedButton(NoAdsButton, this, &WinStoryPopup::OnClickNoAds);
-    BindGuardedButton(HClaimButton, this, [this] {
-        MenuTutorial::Skip();
-        ChooseNormalReward();
+    BindLeavingButton(ClaimButton, &WinStoryPopup::Claim);
+    BindLeavingButton(AdsButton, &WinStoryPopup::OnClickAds);
+    BindLeavingButton(ExitButton, &WinStoryPopup::Exit);
+    BindLeavingButton(HClaimButton, &WinStoryPopup::HClaim);
+    BindLeavingButton(NoAdsButton, &WinStoryPopup::OnClickNoAds);
+}
+
+void WinStoryPopup::BindLeavingButton(Ref<Button> button, Step handler) {
+    BindGuardedButton(button, this, [this, handler] {
+        mNextAction = [this] { ToStoryMenu(); };
+        (this->*handler)();
     });
 }
 
@@ -115,23 +120,33 @@ void WinStoryPopup::ChooseButtons() {
     AdsButton->SetActive(offersAd);
     ClaimButton->SetActive(!offersAd);
     ExitButton->SetActive(false);
-    if (offersAd) After(GlobalInfo::durationToActive, [this] { ExitButton->SetActive(true); });
+    if (offersAd) StartRoutine(CountdownTimeToActive());
     ImageButton->Play(IsFighter() && !offersAd ? AnimationIndex::AnimUIScaleNormal : AnimationIndex::AnimUIScale);
+}
+
+Routine WinStoryPopup::CountdownTimeToActive() {
+    co_await Seconds(GlobalInfo::durationToActive);
+    ExitButton->SetActive(true);
 }
 
 bool WinStoryPopup::NeedsAd() const { return IsFighter() && StageId() >= FirstStageWithAdFighter; }
 
-void WinStoryPopup::ChooseNormalReward(Next next) {
+void WinStoryPopup::ChooseNormalReward() {
     if (!Settle()) return;
-    if (!NeedsAd()) return GrantPlain(Then(next));
+    if (!NeedsAd()) return GrantPlain(mNextAction);
     Pop();
-    (this->*next)();
+    mNextAction();
 }
 
-void WinStoryPopup::Decline(Next next) {
+void WinStoryPopup::Exit() {
     if (mIsSettled) return;
-    ChooseNormalReward(next);
+    ChooseNormalReward();
     DailyTaskManager::I().AddCounterCancelWV();
+}
+
+void WinStoryPopup::HClaim() {
+    MenuTutorial::Skip();
+    ChooseNormalReward();
 }
 
 void WinStoryPopup::OnClickNoAds() {
@@ -139,24 +154,21 @@ void WinStoryPopup::OnClickNoAds() {
     if (!Settle()) return;
     const int doubled = Multiplied(FreeMultiplier);
     GameData::I().ClaimReward(mRewardType, doubled, Reason("_normal"), UIIdentifier, false);
-    CanvasManager::Push(ScreenIds::UIPopupReward,
-                        {mRewardType, doubled, Then(&WinStoryPopup::ToStoryMenu), true, mRewardAmount});
+    CanvasManager::Push(ScreenIds::UIPopupReward, {mRewardType, doubled, mNextAction, true, mRewardAmount});
     Pop();
 }
 
-void WinStoryPopup::ShowAds(Next next) {
-    const char* prefix = IsFighter() ? GameTracking::HERO_PARAM : GameTracking::X2REWARD_PARAM;
-    ResultPopup::ShowAds(prefix + std::to_string(mRewardAmount), Then(next));
-}
+void WinStoryPopup::OnClickAds() { ShowAds(StoryAdItemType(mRewardType, mRewardAmount), mNextAction); }
 
-void WinStoryPopup::TryClaimReward(Next next) {
+void WinStoryPopup::TryClaimReward(Step next) {
     PlayMenuSound(MenuSoundIndex::CLICK);
     if (mIsSettled) return;
-    if (IsFighter() && !NeedsAd()) return ChooseNormalReward(next);
+    mNextAction = [this, next] { (this->*next)(); };
+    if (IsFighter() && !NeedsAd()) return ChooseNormalReward();
     const std::string text = IsFighter() ? "You have to watch an Ads to unlock this character!"
-                                         : fmt::format("Watch Ads Video to x{} reward!", mMultiplier);
-    const Action onNo = [this, next] { Decline(next); };
-    const Action onYes = [this, next] { ShowAds(next); };
+                                         : fmt::format("Watch Ads Video to x{} reward!", multipReward);
+    const Action onNo = [this] { Exit(); };
+    const Action onYes = [this] { OnClickAds(); };
     CanvasManager::Push(ScreenIds::UIPopupAdsMessage, {"ADS", text, onNo, onYes})
         .As<RewardOffer>()
         ->SetReward(mRewardType, mRewardAmount);

@@ -30,23 +30,29 @@ public:
     Ref<Button> HClaimButton, NoAdsButton;
 
 private:
-    using Next = void (WinStoryPopup::*)();
+    using Step = void (WinStoryPopup::*)();
 
+    // Once the reward is settled, these buttons lead to the story map.
+    void BindLeavingButton(Ref<Button> button, Step handler);
     void ShowStars();
     void ChooseLayout();
     void ChooseButtons();
+    Routine CountdownTimeToActive();
     bool NeedsAd() const;
-    Action Then(Next next) {
-        return [this, next] { (this->*next)(); };
-    }
 
-    void ChooseNormalReward(Next next = &WinStoryPopup::ToStoryMenu);
-    void Decline(Next next);
+    void ChooseNormalReward();
+    void Claim() { ChooseNormalReward(); }
+    void HClaim();
+    // The plain reward, as an ad declined.
+    void Exit();
+    void OnClickAds();
     void OnClickNoAds();
-    void ShowAds(Next next);
-    void TryClaimReward(Next next);
+    void TryClaimReward(Step next);
 
     void ToStoryMenu();
     void Replay();
     void NextMission();
+
+    // Runs when the reward is settled.
+    Action mNextAction;
 };

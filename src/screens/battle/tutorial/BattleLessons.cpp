@@ -89,8 +89,8 @@ void TutorialManager::StartTutorialMove() {
     TrackingManager::I().FirebaseTutorialBegin();
 }
 
-void TutorialManager::SetPlaySuperKI() {
-    if (mTutorialStep == Step::SuperKI) mProgress = 1;
+void TutorialManager::PassLesson(Step step) {
+    if (mTutorialStep == step) mProgress = 1;
 }
 
 Routine TutorialManager::CRLessons() {

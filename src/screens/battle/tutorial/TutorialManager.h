@@ -35,7 +35,10 @@ public:
     void SetupBattleTutorial(Ref<BaseCharacter> player, Ref<BaseCharacter> npc) override;
     void StartTutorialMove() override;
     void SetBlockSuccess() override { ++mBlockSuccessCounter; }
-    void SetPlaySuperKI() override;
+    void SetPlaySuperKI() override { PassLesson(eTutorialStep::SuperKI); }
+    // A side has one fighter, so no battle reports these two.
+    void SetPlaySupportSkill() { PassLesson(eTutorialStep::SupportSkill); }
+    void SetChangeFighter() { PassLesson(eTutorialStep::ChangeFighter); }
     eTutorialStep CurrentStep() const { return mTutorialStep; }
 
     // Ignored while a tutorial runs.
@@ -47,6 +50,8 @@ public:
     float NormalSkillTime = 0.5f;
 
 private:
+    // For a lesson whose goal is one deed. Done in another lesson, it does not count.
+    void PassLesson(eTutorialStep step);
     Routine CRLessons();
     Routine CRLesson();
     void ShowLesson(bool zoom);

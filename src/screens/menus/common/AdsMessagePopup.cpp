@@ -11,6 +11,7 @@
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/store/EffectTimeCounterAds.h"
+#include "data/Saturate.h"
 
 REGISTER_COMPONENT(AdsMessagePopup);
 
@@ -55,7 +56,7 @@ void AdsMessagePopup::HandleSafeChoice() { ButtonNo->Press(); }
 
 void AdsMessagePopup::SetReward(RewardType type, int amount) {
     const bool isFighter = type == RewardType::CHARACTER;
-    const bool isCurrency = type == RewardType::ZENIE || type == RewardType::DIAMOND;
+    const bool isCurrency = IsCurrency(type);
     ButtonYes->SetActive(!isFighter);
     ClaimButton->SetActive(isFighter);
     Reward->SetActive(isFighter || isCurrency);
@@ -70,8 +71,7 @@ void AdsMessagePopup::SetReward(RewardType type, int amount) {
 
 void AdsMessagePopup::ShowMultiplied(RewardType currency, int amount) {
     const int multiplier = GlobalInfo::ADSDoubleReward();
-    const char* icon = currency == RewardType::DIAMOND ? GlobalInfo::IconDiamond1 : GlobalInfo::IconGold0;
-    RewardAmount->SetText(fmt::format("{} {}", icon, int64_t(amount) * multiplier));
+    RewardAmount->SetText(CurrencyLabel(currency, SaturatedProduct(amount, multiplier)));
     if (EventTag) EventTag->SetActive(GameIAP::I().IsRemoveAdsOffer());
     if (XRewardText) XRewardText->SetText(fmt::format("X{}", multiplier));
 }

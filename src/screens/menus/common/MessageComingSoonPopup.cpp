@@ -9,6 +9,8 @@
 #include "engine/base/Letters.h"
 #include "engine/ui/Text.h"
 #include "screens/menus/common/MenuButtons.h"
+#include "engine/base/Letters.h"
+#include "screens/menus/story/StoryModeMenu.h"
 
 REGISTER_COMPONENT(MessageComingSoonPopup);
 
@@ -36,6 +38,6 @@ void MessageComingSoonPopup::FightNow() {
     if (mIsComingSoon)
         PlayMenuSound(MenuSoundIndex::CLICK);
     else
-        OnEventUpdateNextButtonStory.Raise();
+        StoryModeMenu::OnEventUpdateNextButtonStory.Raise();
     Pop();
 }

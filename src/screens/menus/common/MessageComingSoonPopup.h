@@ -8,9 +8,6 @@ class Text;
 
 class MessageComingSoonPopup : public BaseUIMenu {
 public:
-    // The player wants the story's next fight; the story map listens.
-    static inline Event<> OnEventUpdateNextButtonStory;
-
     void Fields(FieldList& fields) override;
     void Awake() override;
     void Init(const ScreenParams&) override { UpdateUI(); }

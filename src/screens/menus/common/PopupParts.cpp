@@ -1,7 +1,10 @@
 #include "screens/menus/common/PopupParts.h"
 
+#include <fmt/core.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "app/GlobalInfo.h"
 
 constexpr float TitlePadding = 75;
 
@@ -9,4 +12,8 @@ void SetPopupTitle(Text& text, Ref<Image> background, const std::string& title) 
     text.SetText(title);
     text.Obj().Parent()->SetActive(title.size() > 1);
     if (background) background->Rect().SetWidth(text.PreferredWidth() + TitlePadding);
+}
+
+std::string CurrencyLabel(RewardType currency, int amount) {
+    return fmt::format("{} {}", currency == RewardType::DIAMOND ? GlobalInfo::IconDiamond1 : GlobalInfo::IconGold0, amount);
 }

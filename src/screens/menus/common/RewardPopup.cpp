@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
+#include "data/RewardData.h"
+#include "screens/menus/effects/EffectMoneyJumps.h"
 
 REGISTER_COMPONENT(RewardPopup);
 
@@ -16,6 +18,7 @@ void RewardPopup::Fields(FieldList& fields) {
     BaseUIMenu::Fields(fields);
     fields.Add("Reward", Reward);
     fields.Add("CloseButton", CloseButton);
+    fields.Optional("CoinBurst", CoinBurst);
     fields.Optional("RecButton", RecButton);
     fields.Add("sizeChar", sizeChar);
     fields.Add("sizeItem", sizeItem);
@@ -38,7 +41,10 @@ void RewardPopup::Init(const ScreenParams& initParams) {
     Present();
 }
 
-void RewardPopup::Present() { PlayMenuSound(MenuSoundIndex::REWARD); }
+void RewardPopup::Present() {
+    PlayMenuSound(MenuSoundIndex::REWARD);
+    if (CoinBurst && IsCurrency(mRewardType)) CoinBurst->SpawnMoney(mRewardType == RewardType::ZENIE);
+}
 
 void RewardPopup::Pop() {
     PlayMenuSound(MenuSoundIndex::CLICK);

@@ -6,6 +6,7 @@
 #include "framework/ui/BaseUIMenu.h"
 
 class Button;
+class EffectMoneyJumps;
 class RectTransform;
 class RewardView;
 
@@ -19,6 +20,8 @@ public:
 
     Ref<RewardView> Reward;
     Ref<Button> CloseButton;
+    // Optional; sends gold and diamonds flying to the top bar behind the popup.
+    Ref<EffectMoneyJumps> CoinBurst;
     // The frame around the reward, and its size for a fighter and for anything else.
     Ref<RectTransform> RecButton;
     Vec2 sizeChar{100, 750};

@@ -33,7 +33,7 @@ bool RewardView::Show(RewardType type, int amount) {
     }
     if (!isItem) return isFighter;
 
-    if (type == RewardType::ZENIE || type == RewardType::DIAMOND) {
+    if (IsCurrency(type)) {
         GlobalInfo::I().GetIconRewardCurrency(*ItemImage, type, amount);
     } else {
         ItemImage->sprite = GlobalInfo::I().RewardIcon.at(size_t(type));

@@ -4,6 +4,8 @@
 #include "engine/base/RunLocal.h"
 #include "framework/ads/AdsManager.h"
 #include "screens/menus/common/MessagePopup.h"
+#include "app/GameTracking.h"
+#include "data/RewardData.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ void Run(const Action& action) {
 
 Routine CRAfterCountdown(std::vector<Ref<AdCountdown>> widgets, Action action) {
     co_await RewardedAds::CRCountdown(widgets);
+    // The action may begin another countdown.
+    *sCountdown = {};
     action();
 }
 
@@ -46,6 +50,10 @@ void WatchAd(Component& owner, const AdCountdowns& countdowns, AdRequest request
 }
 
 std::string AdItemType(RewardType type, int amount, std::string_view prefix) {
-    if (type == RewardType::CHARACTER) return "hero_" + std::to_string(amount);
+    if (type == RewardType::CHARACTER) return GameTracking::HERO_PARAM + std::to_string(amount);
     return std::string(prefix).append(EnumName(type));
+}
+
+std::string StoryAdItemType(RewardType type, int amount) {
+    return IsCurrency(type) ? GameTracking::X2REWARD_PARAM + std::to_string(amount) : AdItemType(type, amount);
 }

@@ -1,8 +1,7 @@
 // The one road from a watch-an-ad button to its reward: the countdown, the check that an ad is there, the ad,
 // and then exactly one of the request's three outcomes.
 //
-//     WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .itemType = "reborn", .onEarned = [this] { Revive();
-//     }});
+//     WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .onEarned = [this] { Revive(); }});
 #pragma once
 
 #include <string>
@@ -52,3 +51,5 @@ void WatchAd(Component& owner, const AdCountdowns& countdowns, AdRequest request
 
 // "hero_" and the id for a fighter; for anything else `prefix` and the type's name.
 std::string AdItemType(RewardType type, int amount, std::string_view prefix = {});
+// The story names a currency by its amount instead: "x2_50".
+std::string StoryAdItemType(RewardType type, int amount);

@@ -66,7 +66,7 @@ void ChooseFighterMenu::Awake() {
     AddConfigFighters();
     buyButtonOriginPosition = RectTransform::Of(BuyRow->Obj()).AnchoredPosition();
     trialButtonOriginPosition = RectTransform::Of(FreeTry_FightButton->Obj()).AnchoredPosition();
-    BindGuardedButton(FightButton, this, &ChooseFighterMenu::GoFight);
+    BindGuardedButton(FightButton, this, &ChooseFighterMenu::OnFightButtonClicked);
     BindGuardedButton(QuickFightButton, this, &ChooseFighterMenu::QuickFight);
     BindGuardedButton(BackButton, this, &ChooseFighterMenu::GoBack, MenuSoundIndex::BACK);
     BindGuardedButton(FreeTry_FightButton->button, this, &ChooseFighterMenu::OnFreeTryClicked, MenuSoundIndex::None);
@@ -101,6 +101,7 @@ void ChooseFighterMenu::Init(const ScreenParams& initParams) {
     AudioManager::I().PlayMusic(MusicIndex::MAIN);
     GameAds::I().RefreshBanner();
     HolderBooster->SetActive(FreeTryButton::ModeAllowsTries());
+    for (const Ref<FighterChooseAvatar>& cell : Fighter) cell->ForceReset();
     FocusId(GameData::I().LastSelectFighter()[0]);
     OnRosterChanged();
 }
@@ -137,12 +138,14 @@ void ChooseFighterMenu::ScrollToFocus() {
 
 void ChooseFighterMenu::FocusId(int id) {
     mFocused = ConfigDataManager::configFighter->GetRecord(id);
-    if (!mFocused) mFocused = &FirstOwnedFighter();
+    if (!mFocused) return FocusId(FindNextFocusId());
     NameText->SetText(mFocused->name);
     BigAvatar->sprite = mFocused->avatar_full;
     Stats->Show(*mFocused);
     P1->Show(*mFocused);
 }
+
+int ChooseFighterMenu::FindNextFocusId() { return FirstOwnedFighter().id; }
 
 void ChooseFighterMenu::OnAvatarClicked(int id) {
     FocusId(id);
@@ -167,8 +170,10 @@ void ChooseFighterMenu::UpdateSelectButton() {
         .SetAnchoredPosition(tryFirst ? buyButtonOriginPosition : trialButtonOriginPosition);
     RectTransform::Of(FreeTry_FightButton->Obj())
         .SetAnchoredPosition(tryFirst ? trialButtonOriginPosition : buyButtonOriginPosition);
-    MenuTutorial::Offer(*this, eTutorialUIStep::ChooseFight);
+    TutorialFight();
 }
+
+void ChooseFighterMenu::TutorialFight() { MenuTutorial::Offer(*this, eTutorialUIStep::ChooseFight); }
 
 void ChooseFighterMenu::UpdatePackItem(bool show) {
     const PackageInfo* pack =
@@ -207,7 +212,9 @@ void ChooseFighterMenu::GoFight() {
     GameManager& game = GameManager::I();
     game.P1FighterID[0] = mFocused->id;
     if (GameData::I().CurrentGameMode() == GameMode::TOURNAMENT) {
-        TournamentManager::I().EnterTournament(game.P1FighterID);
+        // The mode is saved, so the main menu's view can be opened in the middle of a tournament. That one goes on.
+        TournamentManager& tournament = TournamentManager::I();
+        if (!isFighterView || !tournament.IsInTournament()) tournament.EnterTournament(game.P1FighterID);
         GoTo(*this, GlobalInfo::UIMenuTournament);
         return;
     }

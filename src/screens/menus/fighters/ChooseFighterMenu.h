@@ -51,12 +51,15 @@ private:
     void AddConfigFighters();
     void OnRosterChanged();
     void FocusId(int id);
+    static int FindNextFocusId();
     void OnAvatarClicked(int id);
     void ScrollToFocus();
     void UpdatePackItem(bool show);
+    void TutorialFight();
     void OnFreeTryClicked();
     void ShowAdsFreeTry();
     void QuickFight();
+    void OnFightButtonClicked() { GoFight(); }
     void GoFight();
     void GoBack();
     static int ChooseOpponent();

@@ -73,6 +73,12 @@ void FighterChooseAvatar::SetFocused(bool focused) {
     FocusFrame->SetActive(focused && !mByRank);
 }
 
+void FighterChooseAvatar::ForceReset() {
+    SetFocused(false);
+    FighterAvatar->grey = false;
+    FighterButton->interactable = true;
+}
+
 bool FighterChooseAvatar::IsUnlocked() const { return GameData::I().IsUnlockedFighter(FighterData->id); }
 
 int FighterChooseAvatar::SortKey() const { return mByRank ? FighterData->SortPriorityRank : FighterData->SortPriority; }

@@ -17,6 +17,8 @@ public:
     // `canTry` is whether the screen offers free tries now.
     void UpdateStatus(bool canTry);
     void SetFocused(bool focused);
+    // Out of focus, in colour and pressable.
+    void ForceReset();
     bool IsUnlocked() const;
     int SortKey() const;
 

@@ -6,6 +6,7 @@
 #include "data/tables/ConfigFighter.h"
 #include "engine/base/Log.h"
 #include "framework/ui/CanvasManager.h"
+#include "app/GameTracking.h"
 
 namespace FighterUnlock {
 
@@ -13,7 +14,7 @@ bool Purchase(const ConfigFighterRecord& fighter, const std::string& location) {
     const bool inDiamonds = fighter.price_type == CurrencyType::DIAMOND;
     GameData& player = GameData::I();
     if (!player.UseCurrency(inDiamonds ? RewardType::DIAMOND : RewardType::ZENIE, fighter.unlock_price,
-                            fmt::format("hero_buy_{}", fighter.id)))
+                            GameTracking::HERO_BUY + std::to_string(fighter.id)))
         return false;
     player.UnlockFighter(fighter.id, inDiamonds ? FighterUnlockReason::DIAMOND : FighterUnlockReason::ZENIE, location);
     return true;

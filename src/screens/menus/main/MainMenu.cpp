@@ -79,12 +79,12 @@ void MainMenu::Awake() {
 
     BindButton(StartButton, this, &MainMenu::StartGame);
     BindButton(PromoBonusButton, this, &MainMenu::OnPromoBonusClicked);
-    BindButton(ShopButton, this, [this] { Shop({}); });
-    BindButton(FightersButton, this, [this] { GoTo(*this, GlobalInfo::UIMenuChooseFighter, {false, "FIGHTER"}); });
-    BindButton(FusionButton, this, [this] { GoTo(*this, GlobalInfo::UIMenuFusion, {Ref<BaseUIMenu>(this)}); });
-    BindButton(DailyTaskButton, this, [] { CanvasManager::Push(GlobalInfo::UIPopupDailyTask); });
-    BindButton(CasinoButton, this, [] { CanvasManager::Push(GlobalInfo::UIMenuCasino); });
-    BindButton(SettingButton, this, [] { CanvasManager::Push(GlobalInfo::UIPopupSetting); });
+    BindButton(ShopButton, this, &MainMenu::Shop);
+    BindButton(FightersButton, this, &MainMenu::Fighters);
+    BindButton(FusionButton, this, &MainMenu::Fusion);
+    BindButton(DailyTaskButton, this, DailyTask);
+    BindButton(CasinoButton, this, Casino);
+    BindButton(SettingButton, this, Setting);
 }
 
 void MainMenu::OnEnable() {
@@ -127,7 +127,13 @@ void MainMenu::StartGame() {
     GoTo(*this, GlobalInfo::UIMenuStoryMode);
 }
 
-void MainMenu::Shop(const ScreenParams& params) {
+void MainMenu::Fighters() { GoTo(*this, GlobalInfo::UIMenuChooseFighter, {false, "FIGHTER"}); }
+void MainMenu::Fusion() { GoTo(*this, GlobalInfo::UIMenuFusion, {Ref<BaseUIMenu>(this)}); }
+void MainMenu::DailyTask() { CanvasManager::Push(GlobalInfo::UIPopupDailyTask); }
+void MainMenu::Casino() { CanvasManager::Push(GlobalInfo::UIMenuCasino); }
+void MainMenu::Setting() { CanvasManager::Push(GlobalInfo::UIPopupSetting); }
+
+void MainMenu::OpenShop(const ScreenParams& params) {
     if (ShopMenu::Open(params)) Pop();
 }
 
@@ -195,8 +201,8 @@ void MainMenu::OnPromoBonusClicked() {
     using enum PromoBonusType;
     switch (mCurrentBonusPromoType) {
         case DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
-        case FreeCoin: Shop({ShopMenu::eShopMenuType::Gold}); break;
-        case FreeDiamond: Shop({ShopMenu::eShopMenuType::Diamond}); break;
+        case FreeCoin: OpenShop({ShopMenu::eShopMenuType::Gold}); break;
+        case FreeDiamond: OpenShop({ShopMenu::eShopMenuType::Diamond}); break;
         case AdsDiamond: CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); break;
         case AdsCharacter:
             if (const int id = HasPromoFreeChar(); id != NoFighter)

@@ -57,8 +57,17 @@ private:
     void ABTestChange();
     void UpdateShowPack();
     void OfferPack(const std::string& packName);
+    void OpenShop(const ScreenParams& params);
+
+    // These take the menu's place.
     void StartGame();
-    void Shop(const ScreenParams& params);
+    void Shop() { OpenShop({}); }
+    void Fighters();
+    void Fusion();
+    // These open over it.
+    static void DailyTask();
+    static void Casino();
+    static void Setting();
 
     static inline RunLocal<std::array<bool, BonusKinds>> sBonusSwitchedOff;
 

@@ -14,12 +14,19 @@ void PromoStrip::Awake() {
 
 void PromoStrip::OnEnable() {
     IAPManager::EventOnIAPPackRefreshed.Subscribe(this, &PromoStrip::UpdatePromoPackVisibility);
-    Update();
+    StartRoutine(CRPromoPackThread());
 }
 
 void PromoStrip::OnDisable() { IAPManager::EventOnIAPPackRefreshed.Unsubscribe(this); }
 
-void PromoStrip::Update() {
+Routine PromoStrip::CRPromoPackThread() {
+    while (true) {
+        ShowBanners();
+        co_await NextFrame();
+    }
+}
+
+void PromoStrip::ShowBanners() {
     DropBanners([](const std::string& name) {
         return name == GameIAP::FirstPurchasePack ? !GameIAP::I().FirstPurchaseBonus() : GameIAP::I().IsOwned(name);
     });

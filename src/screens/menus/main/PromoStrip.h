@@ -16,7 +16,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     // The banners still in play.
     std::vector<Ref<MainMenu_BigPromo>> PromoPack;
@@ -24,6 +23,8 @@ public:
 private:
     static constexpr size_t ShownBanners = 4;
 
+    Routine CRPromoPackThread();
+    void ShowBanners();
     void UpdatePromoPackVisibility();
     void DropBanners(const std::function<bool(const std::string& packName)>& isTaken);
 };

@@ -15,7 +15,6 @@
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/FighterMessagePopup.h"
 #include "screens/menus/common/MenuButtons.h"
-#include "screens/menus/common/MessageComingSoonPopup.h"
 #include "screens/menus/common/Navigation.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/menus/fighters/FighterPreview.h"
@@ -84,10 +83,10 @@ void StoryModeMenu::Awake() {
 }
 
 void StoryModeMenu::OnEnable() {
-    MessageComingSoonPopup::OnEventUpdateNextButtonStory.Subscribe(this, &StoryModeMenu::OnConfirm);
+    OnEventUpdateNextButtonStory.Subscribe(this, &StoryModeMenu::OnConfirm);
 }
 
-void StoryModeMenu::OnDisable() { MessageComingSoonPopup::OnEventUpdateNextButtonStory.Unsubscribe(this); }
+void StoryModeMenu::OnDisable() { OnEventUpdateNextButtonStory.Unsubscribe(this); }
 
 void StoryModeMenu::Init(const ScreenParams&) {
     GameData::I().SetCurrentGameMode(GameMode::STORY);
@@ -163,9 +162,8 @@ void StoryModeMenu::ShowAds(RewardType type, int amount) {
         player.ClaimReward(type, amount, ToLower(EnumName(player.CurrentGameMode())) + "_ads", UIIdentifier);
         mPage->UpdateStatus(Progress());
     };
-    const bool isCurrency = type == RewardType::ZENIE || type == RewardType::DIAMOND;
     ShowRewardAd(*this, {.location = UIIdentifier,
-                         .itemType = isCurrency ? fmt::format("x2_{}", amount) : AdItemType(type, amount),
+                         .itemType = StoryAdItemType(type, amount),
                          .onEarned = grant});
 }
 
@@ -174,6 +172,10 @@ void StoryModeMenu::NextFight() { GoTo(*this, GlobalInfo::UIMenuChooseFighter); 
 void StoryModeMenu::OnConfirm() {
     if (IsNextWorldOpen()) return mPage->OpenGateButton->Press();
     PlayMenuSound(MenuSoundIndex::CLICK);
+    OnMapProgressClick();
+}
+
+void StoryModeMenu::OnMapProgressClick() {
     if (Progress() < StageCount())
         OnMapClicked(Stages()[Progress()]);
     else

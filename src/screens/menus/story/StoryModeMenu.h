@@ -12,6 +12,9 @@ class StoryPage;
 
 class StoryModeMenu : public BaseUIMenu {
 public:
+    // Goes on with the story, while the map shows.
+    static inline Event<> OnEventUpdateNextButtonStory;
+
     // What a win on the stage pays now.
     static RewardData GetMissionReward(const StoryModeMission& mission);
     static void SetNextMission(const StoryModeMission& nextConfig);
@@ -47,6 +50,7 @@ private:
     void OnMapClicked(const StoryModeMission& stage);
     void ShowLockedStage(const StoryModeMission& stage);
     void OfferRewardForAd(const StoryModeMission& stage);
+    void OnMapProgressClick();
     void NextFight();
     void OnConfirm();
     void OnBack();

@@ -40,6 +40,10 @@ void StoryPage::ShowWorld(int world, std::span<const StoryModeMission> story) {
 
 void StoryPage::UpdateStatus(int progress) {
     for (const Ref<StoryModeMissionItem>& node : StoryMission) node->UpdateStatus(progress);
+    UpdateLineColor(progress);
+}
+
+void StoryPage::UpdateLineColor(int progress) {
     const int won = progress - mFirstStage;
     Road->litSegments = won;
     for (int chapter = 0; chapter < int(MapIcon.size()); ++chapter)

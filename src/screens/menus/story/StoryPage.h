@@ -46,6 +46,7 @@ private:
     static constexpr int StagesPerChapter = 6;
 
     void CreateNodes();
+    void UpdateLineColor(int progress);
 
     std::vector<Ref<StoryModeMissionItem>> StoryMission;
     int mFirstStage = 0;
