@@ -6,8 +6,8 @@
 #include "engine/ui/WidgetProbe.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/FighterMessagePopup.h"
-#include "screens/menus/story/StoryModeMenu.h"
 #include "screens/menus/common/WatchAd.h"
+#include "screens/menus/story/StoryModeMenu.h"
 #include "support/PlayerScenario.h"
 
 namespace {

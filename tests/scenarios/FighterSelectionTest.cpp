@@ -1,9 +1,9 @@
 #include "app/GameManager.h"
 #include "app/Session.h"
+#include "data/modes/TournamentManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "screens/menus/fighters/FighterUnlock.h"
 #include "support/MenuScenario.h"
-#include "data/modes/TournamentManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
 #include "screens/menus/story/StoryModeMenu.h"
-#include "support/MenuScenario.h"
 #include "screens/menus/story/StoryModeMissionItem.h"
+#include "support/MenuScenario.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/GlobalInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "screens/menus/effects/EffectMoneyJumps.h"
 #include "screens/menus/effects/EffectScalePopup.h"
-#include "support/WidgetTest.h"
 #include "screens/menus/story/MiniMapItem.h"
-#include "engine/ui/Image.h"
+#include "support/WidgetTest.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ constexpr int OneVideo = 1;
 bool IsLocked(const ConfigFighterRecord& fighter) { return !GameData::I().IsUnlockedFighter(fighter.id); }
 
 bool IsForSale(const ConfigFighterRecord& fighter) {
-    if (GameRemoteConfig::I().ShowGameIAP && FighterUnlock::FindPack(fighter.id, FighterUnlock::Packs::All)) return false;
+    if (GameRemoteConfig::I().ShowGameIAP && FighterUnlock::FindPack(fighter.id, FighterUnlock::Packs::All))
+        return false;
     const CurrencyType route = fighter.price_type;
     return route == CurrencyType::ZENIE || route == CurrencyType::DIAMOND || route == CurrencyType::ADS;
 }

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/FighterOffers.h"
+#include "screens/menus/common/PopupParts.h"
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/store/EffectTimeCounterAds.h"
-#include "screens/menus/common/PopupParts.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ void ResultPopup::GrantPlain(Action next) {
 
 void ResultPopup::ShowAds(std::string itemType, Action next) {
     if (mIsSettled) return;
-    WatchAd(*this, LoadingIconAds, {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] {
-                             GrantForAd(next);
-                         }});
+    WatchAd(
+        *this, LoadingIconAds,
+        {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] { GrantForAd(next); }});
 }
 
 void ResultPopup::GrantForAd(Action next) {

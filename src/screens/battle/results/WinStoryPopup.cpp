@@ -18,8 +18,8 @@
 #include "screens/battle/results/BattleExit.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
-#include "screens/menus/story/StoryModeMenu.h"
 #include "screens/menus/common/WatchAd.h"
+#include "screens/menus/story/StoryModeMenu.h"
 
 REGISTER_COMPONENT(WinStoryPopup);
 

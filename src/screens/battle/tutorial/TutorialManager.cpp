@@ -4,7 +4,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Letters.h"
 #include "screens/battle/tutorial/TutorialCanvas.h"
-#include "engine/base/Letters.h"
 
 REGISTER_COMPONENT(TutorialManager);
 

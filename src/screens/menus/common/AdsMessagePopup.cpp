@@ -1,6 +1,7 @@
 #include "screens/menus/common/AdsMessagePopup.h"
 
 #include "app/GlobalInfo.h"
+#include "data/Saturate.h"
 #include "data/packs/GameIAP.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
@@ -11,7 +12,6 @@
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/store/EffectTimeCounterAds.h"
-#include "data/Saturate.h"
 
 REGISTER_COMPONENT(AdsMessagePopup);
 

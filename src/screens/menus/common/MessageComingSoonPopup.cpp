@@ -9,7 +9,6 @@
 #include "engine/base/Letters.h"
 #include "engine/ui/Text.h"
 #include "screens/menus/common/MenuButtons.h"
-#include "engine/base/Letters.h"
 #include "screens/menus/story/StoryModeMenu.h"
 
 REGISTER_COMPONENT(MessageComingSoonPopup);

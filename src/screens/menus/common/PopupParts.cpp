@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/GlobalInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "app/GlobalInfo.h"
 
 constexpr float TitlePadding = 75;
 
@@ -15,5 +15,6 @@ void SetPopupTitle(Text& text, Ref<Image> background, const std::string& title) 
 }
 
 std::string CurrencyLabel(RewardType currency, int amount) {
-    return fmt::format("{} {}", currency == RewardType::DIAMOND ? GlobalInfo::IconDiamond1 : GlobalInfo::IconGold0, amount);
+    return fmt::format("{} {}", currency == RewardType::DIAMOND ? GlobalInfo::IconDiamond1 : GlobalInfo::IconGold0,
+                       amount);
 }

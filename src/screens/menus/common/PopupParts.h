@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "framework/ui/ScreenParams.h"
 #include "data/GameEnums.h"
+#include "framework/ui/ScreenParams.h"
 
 class Image;
 class Text;

@@ -1,11 +1,11 @@
 #include "screens/menus/common/RewardPopup.h"
 
+#include "data/RewardData.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
-#include "data/RewardData.h"
 #include "screens/menus/effects/EffectMoneyJumps.h"
 
 REGISTER_COMPONENT(RewardPopup);

@@ -1,11 +1,11 @@
 #include "screens/menus/common/WatchAd.h"
 
+#include "app/GameTracking.h"
 #include "app/RewardedAds.h"
+#include "data/RewardData.h"
 #include "engine/base/RunLocal.h"
 #include "framework/ads/AdsManager.h"
 #include "screens/menus/common/MessagePopup.h"
-#include "app/GameTracking.h"
-#include "data/RewardData.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "screens/menus/fighters/FighterUnlock.h"
 
+#include "app/GameTracking.h"
 #include "app/ScreenIds.h"
 #include "data/packs/NormalPacks.h"
 #include "data/player/GameData.h"
 #include "data/tables/ConfigFighter.h"
 #include "engine/base/Log.h"
 #include "framework/ui/CanvasManager.h"
-#include "app/GameTracking.h"
 
 namespace FighterUnlock {
 

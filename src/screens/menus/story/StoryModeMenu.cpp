@@ -82,9 +82,7 @@ void StoryModeMenu::Awake() {
     UpdateOpenGate();
 }
 
-void StoryModeMenu::OnEnable() {
-    OnEventUpdateNextButtonStory.Subscribe(this, &StoryModeMenu::OnConfirm);
-}
+void StoryModeMenu::OnEnable() { OnEventUpdateNextButtonStory.Subscribe(this, &StoryModeMenu::OnConfirm); }
 
 void StoryModeMenu::OnDisable() { OnEventUpdateNextButtonStory.Unsubscribe(this); }
 
@@ -162,9 +160,7 @@ void StoryModeMenu::ShowAds(RewardType type, int amount) {
         player.ClaimReward(type, amount, ToLower(EnumName(player.CurrentGameMode())) + "_ads", UIIdentifier);
         mPage->UpdateStatus(Progress());
     };
-    ShowRewardAd(*this, {.location = UIIdentifier,
-                         .itemType = StoryAdItemType(type, amount),
-                         .onEarned = grant});
+    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = StoryAdItemType(type, amount), .onEarned = grant});
 }
 
 void StoryModeMenu::NextFight() { GoTo(*this, GlobalInfo::UIMenuChooseFighter); }
