@@ -89,7 +89,7 @@ TEST_F(RendererTest, BlendsAddsAndDrawsTextInOneCall) {
 }
 
 TEST_F(RendererTest, PicturesAreUprightRepeatAndKeepClearOfTheirNeighbours) {
-    list.Quad(Saved(Bitmap(64, 64, White)), Affine::From({0, 600}), Square, {});
+    list.Quad(Saved(Bitmap(64, 64, Black)), Affine::From({0, 600}), Square, {});
     list.Quad(Saved(RedOverGreen()), {}, Square, {});
     list.Quad(Saved(RedOverGreen(), true), Affine::From({100, 0}), Square, {}, {{0, 0}, {1, 2}});
     Draw();
@@ -106,6 +106,17 @@ TEST_F(RendererTest, ClipsAndGreysOut) {
     Draw();
     EXPECT_EQ(Covered(Red), list.state.clip);
     EXPECT_THAT(At(50, 250), IsAbout(Pixel{76, 76, 76}));
+}
+
+TEST_F(RendererTest, AVeilOverTheWholeScreenBlendsAsASmallOneDoes) {
+    for (const Sprite& white : {Sprite(), Saved(Bitmap(8, 8, White))}) {
+        NewFrame();
+        list.Quad({}, {}, Square, {.color = {1, 0, 0}});
+        list.Quad(white, {}, {{}, Vec2(ScreenSize)}, {.color = {0, 1, 0, 0.5f}});
+        Draw();
+        EXPECT_THAT(At(50, 50), IsAbout(Pixel{127, 128, 0}));
+        EXPECT_EQ(renderer.DrawCalls(), 2) << "the veil is shaded flat";
+    }
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {
@@ -179,6 +190,21 @@ TEST_F(DrawingTest, WhatATemplateNamesIsUploadedBeforeItIsFirstDrawn) {
     renderer.Draw(list);
     EXPECT_EQ(gpu.writes, 0);
     EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ReadingAheadComesToRestWhenMoreIsNamedThanFits) {
+    CountingDevice gpu;
+    PictureTextures pictures(gpu, {gpu.CreateTexture({}, false), {128, 128}, 0, 128}, {});
+    std::vector<Sprite> likely;
+    for (int i = 0; i < 20; ++i) likely.push_back(Saved(Bitmap(40, 40, Red)));
+    for (int frame = 0; frame < 1000; ++frame) {
+        pictures.BeginFrame();
+        pictures.Levels(likely.back());
+        pictures.ReadAhead(likely);
+        std::this_thread::sleep_for(100us);
+    }
+    // Each picture has five levels, and the atlas may be cleared once.
+    EXPECT_LE(gpu.writes, int(likely.size()) * 5 * 2);
 }
 
 TEST_F(DrawingTest, ATemplateThatIsAskedForAgainNamesItsPicturesAgainAndATableNamesNone) {

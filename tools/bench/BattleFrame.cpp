@@ -1,8 +1,9 @@
-// One frame of a fight in which both fighters' beams are out, with its draw list built.
+// One frame of a fight under its HUD while both fighters' ultimates are out, with its draw list built.
+#include <fmt/core.h>
+
 #include "BenchRun.h"
 #include "battle/BattleManager.h"
 #include "battle/fighter/BaseCharacter.h"
-#include "battle/states/UltimateState.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
 #include "host/draw/Fonts.h"
@@ -11,41 +12,62 @@
 
 namespace {
 
+// The two whose ultimates cost most a frame.
+constexpr int HeaviestFighters[] = {13, 10};
 constexpr double Patience = 10;
+// The part of an ultimate in which its fighter only winds up.
+constexpr double WindUpSeconds = 1;
 
-bool IsStruggling() { return BattleManager::I().Player().ultimateSkillState->IsStruggling(); }
-
-bool StartStruggle(Driver& driver) {
-    BattleManager& battle = BattleManager::I();
-    const auto isCalm = [&battle] {
-        return battle.Player().stateID() == StateID::IdleStateID && battle.Npc().stateID() == StateID::IdleStateID;
-    };
-    driver.WaitUntil(isCalm, Patience);
-    for (const char* command : {"set p1.x -60", "set p2.x 60", "set p1.ki 100", "set p2.ki 100"}) driver.Run(command);
-    battle.Player().TryUltimate();
-    battle.Npc().TryUltimate();
-    return driver.WaitUntil(IsStruggling, Patience);
+bool AreBothIn(StateID state) {
+    const BattleManager& battle = BattleManager::I();
+    return battle.Player().stateID() == state && battle.Npc().stateID() == state;
 }
 
-void BattleFrame(benchmark::State& state) {
-    BenchRun run;
-    run.driver.Run("battle TRAINING 19 0");
-    run.driver.Run("wait 3");
+bool AreUltimatesOut() { return AreBothIn(StateID::UltimateSkillStateID); }
+
+bool StartUltimates(Driver& driver) {
+    driver.WaitUntil([] { return AreBothIn(StateID::IdleStateID); }, Patience);
+    for (const char* command : {"set p1.x -60", "set p2.x 60", "set p1.ki 100", "set p2.ki 100"}) driver.Run(command);
+    for (BaseCharacter* fighter : {&BattleManager::I().Player(), &BattleManager::I().Npc()}) {
+        fighter->SetHP(fighter->maxHP);
+        fighter->TryUltimate();
+    }
+    driver.Wait(WindUpSeconds);
+    return AreUltimatesOut();
+}
+
+// The most that one frame takes, for as long as the ultimates last.
+int MostDrawCalls() {
     Fonts fonts(AssetFolders());
     GraphicsDevice device;
     Renderer renderer(device, fonts);
     DrawList list;
+    int most = 0;
+    for (double seconds = 0; seconds < Patience && AreUltimatesOut(); seconds += Time::FixedDelta) {
+        World::I().Step(Time::FixedDelta, &list);
+        renderer.Draw(list);
+        most = std::max(most, renderer.DrawCalls());
+    }
+    return most;
+}
+
+void BattleFrame(benchmark::State& state) {
+    BenchRun run;
+    run.driver.Run(fmt::format("battle TRAINING {} {}", HeaviestFighters[0], HeaviestFighters[1]));
+    run.driver.Run("wait 6");
+    if (!StartUltimates(run.driver)) return state.SkipWithError("the ultimates are not out");
+    state.counters["objects"] = World::I().CountObjects();
+    state.counters["draw_calls"] = MostDrawCalls();
+
+    DrawList list;
     for ([[maybe_unused]] const auto iteration : state) {
-        if (!IsStruggling()) {
+        if (!AreUltimatesOut()) {
             state.PauseTiming();
-            if (!StartStruggle(run.driver)) return state.SkipWithError("the beams have not met");
+            if (!StartUltimates(run.driver)) return state.SkipWithError("the ultimates are not out");
             state.ResumeTiming();
         }
         World::I().Step(Time::FixedDelta, &list);
     }
-    renderer.Draw(list);
-    state.counters["draw_calls"] = renderer.DrawCalls();
-    state.counters["objects"] = World::I().CountObjects();
     run.Finish(state);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,10 @@ constexpr const char* FragmentShader = R"(
     varying vec2 vUv;
     varying vec4 vColor;
     void main() {
-        vec4 color = texture2D(picture, vUv) * vColor;
+        vec4 color = vColor;
+    #ifndef FLAT
+        color *= texture2D(picture, vUv);
+    #endif
     #ifdef GREY
         color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
     #endif
@@ -69,7 +72,7 @@ void BindAttribute(Attribute attribute, GLint count, GLenum type, std::size_t of
 
 }  // namespace
 
-GlDevice::GlDevice() : mPlainProgram(BuildProgram("")), mGreyProgram(BuildProgram("#define GREY\n")) {
+GlDevice::GlDevice() : mPrograms{BuildProgram(""), BuildProgram("#define GREY\n"), BuildProgram("#define FLAT\n")} {
     glGenBuffers(1, &mVertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     BindAttribute(PositionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -82,8 +85,7 @@ GlDevice::GlDevice() : mPlainProgram(BuildProgram("")), mGreyProgram(BuildProgra
 
 GlDevice::~GlDevice() {
     glDeleteBuffers(1, &mVertexBuffer);
-    glDeleteProgram(mPlainProgram);
-    glDeleteProgram(mGreyProgram);
+    for (const GLuint program : mPrograms) glDeleteProgram(program);
 }
 
 TextureId GlDevice::CreateTexture(glm::ivec2 size, bool repeats) {
@@ -113,7 +115,7 @@ void GlDevice::Draw(const BatchedFrame& frame) {
         mSize = frame.size;
         glViewport(0, 0, mSize.x, mSize.y);
         const glm::vec2 pixelSize = 2.0f / glm::vec2(mSize);
-        for (const GLuint program : {mPlainProgram, mGreyProgram}) {
+        for (const GLuint program : mPrograms) {
             glUseProgram(program);
             glUniform2f(glGetUniformLocation(program, "pixelSize"), pixelSize.x, pixelSize.y);
         }
@@ -134,7 +136,7 @@ void GlDevice::Draw(const BatchedFrame& frame) {
 }
 
 void GlDevice::Apply(const BatchedFrame::State& state, const BatchedFrame::State* previous) const {
-    if (!previous || previous->grey != state.grey) glUseProgram(state.grey ? mGreyProgram : mPlainProgram);
+    if (!previous || previous->shading != state.shading) glUseProgram(mPrograms[size_t(state.shading)]);
     if (!previous || previous->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
     if (!previous || previous->scissor != state.scissor) {
         glScissor(state.scissor.x, state.scissor.y, state.scissor.z, state.scissor.w);

@@ -22,9 +22,8 @@ public:
 private:
     void Apply(const BatchedFrame::State& state, const BatchedFrame::State* previous) const;
 
-    // Grey-out has a program of its own, so that ordinary pixels do not pay for it in software GL.
-    unsigned mPlainProgram = 0;
-    unsigned mGreyProgram = 0;
+    // One for each kind of shading, so that in software GL a pixel pays only for what it uses.
+    std::array<unsigned, 3> mPrograms;
     unsigned mVertexBuffer = 0;
     glm::ivec2 mSize{};
 };

@@ -20,10 +20,13 @@ struct BatchedFrame {
         Pixel color;  // premultiplied; an alpha of 0 adds the colour to what lies below
     };
 
+    // Flat takes nothing from the texture.
+    enum class Shading { Textured, Grey, Flat };
+
     // All that cannot change within one call.
     struct State {
         TextureId texture = 0;
-        bool grey = false;
+        Shading shading = Shading::Textured;
         glm::ivec4 scissor{};  // x, y, width, height
 
         bool operator==(const State&) const = default;

@@ -12,7 +12,8 @@
 
 class PictureReader {
 public:
-    // A picture at its full raster size and at every half of that, or the std::runtime_error of reading it.
+    // A picture at its full raster size and, unless it is scenery, at every half of that, or the std::runtime_error of
+    // reading it.
     using Levels = std::future<std::vector<Bitmap>>;
 
     PictureReader();

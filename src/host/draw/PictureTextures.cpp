@@ -1,6 +1,8 @@
 #include "host/draw/PictureTextures.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -10,10 +12,10 @@ using Housing = TexturePool::Housing;
 
 constexpr float LargestAtlasSide = 512;
 constexpr float LargestAtlasArea = 384 * 384;
-constexpr size_t OwnTextureBudget = 36 << 20;
+constexpr size_t OwnTextureBudget = 26 << 20;
 constexpr std::chrono::milliseconds ReadAheadPerFrame{1};
 constexpr size_t MostReadingsAhead = 3;
-// Well under the atlas's share for pictures, or reading ahead would overflow it again and again.
+// About what the atlas's share for pictures holds, given the gaps on its shelves.
 constexpr size_t AtlasReadAheadBudget = 20 << 20;
 
 Housing HousingOf(const Sprite& sprite) {
@@ -23,13 +25,18 @@ Housing HousingOf(const Sprite& sprite) {
                                                                                                : Housing::Own;
 }
 
-// The halvings add a third.
+// The halvings add a third at most.
 size_t BytesOf(const Sprite& sprite) { return size_t(sprite->raster.x * sprite->raster.y) * sizeof(Pixel) * 4 / 3; }
+
+bool IsSolidWhite(const Bitmap& bitmap) {
+    const std::span pixels(bitmap.Data(), size_t(bitmap.Width()) * bitmap.Height());
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel == Pixel{255, 255, 255, 255}; });
+}
 
 }  // namespace
 
-PictureTextures::PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas)
-    : mDevice(device), mPool(device, atlas, OwnTextureBudget) {}
+PictureTextures::PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas, TextureRegion white)
+    : mDevice(device), mWhite(white), mPool(device, atlas, OwnTextureBudget) {}
 
 PictureTextures::~PictureTextures() {
     for (const auto& [picture, live] : mLive) mDevice.DeleteTexture(live.region.texture);
@@ -65,7 +72,10 @@ const TexturePool::Entry& PictureTextures::TakeIn(std::string file) {
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot read the picture {}", error.what());
     }
-    return mPool.Add(file, levels, reading.housing);
+    if (levels.empty() || !IsSolidWhite(levels.front())) return mPool.Add(file, levels, reading.housing);
+    TexturePool::Entry& white = mPool.Add(file, {}, reading.housing);
+    white.layers = {mWhite};
+    return white;
 }
 
 std::span<const TextureRegion> PictureTextures::LiveLevels(const Sprite& sprite) {
@@ -90,16 +100,23 @@ std::span<const TextureRegion> PictureTextures::LiveLevels(const Sprite& sprite)
 
 void PictureTextures::ReadAhead(std::span<const Sprite> likely) {
     TakeInFinished();
+    // Clearing the atlas costs a frame, so it is done only as a screen or a battle opens, and at most once for each.
+    if (!std::ranges::equal(likely, mLikely)) {
+        mLikely.assign(likely.begin(), likely.end());
+        mMayClearAtlas = true;
+    }
+    if (mPool.HasOverflowed() && std::exchange(mMayClearAtlas, false)) mPool.ClearAtlas();
+
     size_t atlasBytes = 0, ownBytes = 0;
     for (auto sprite = likely.rbegin(); sprite != likely.rend(); ++sprite) {
         const bool inAtlas = HousingOf(*sprite) == Housing::Atlas;
         size_t& bytes = inAtlas ? atlasBytes : ownBytes;
         bytes += BytesOf(*sprite);
-        if (bytes > (inAtlas ? AtlasReadAheadBudget : OwnTextureBudget)) continue;
         // Finding it counts as a use, or it would be dropped and read again in turns.
-        if (!inAtlas) mPool.Find((*sprite)->file);
-        if (mReadings.size() < MostReadingsAhead) Request(*sprite);
+        if (bytes > (inAtlas ? AtlasReadAheadBudget : OwnTextureBudget) || mPool.Find((*sprite)->file)) continue;
+        if (mReadings.size() < MostReadingsAhead && !(inAtlas && mPool.HasOverflowed())) Request(*sprite);
     }
+    if (mReadings.empty()) mMayClearAtlas = false;
 }
 
 void PictureTextures::TakeInFinished() {

@@ -1,4 +1,4 @@
-// The pictures on the graphics device. Each is kept at its full raster size and at every half of that, and the
+// The pictures on the graphics device. Most are kept at their raster size and at every half of that, and the
 // renderer picks among these itself: plain bilinear filtering is all that software GL has time for.
 #pragma once
 
@@ -10,7 +10,8 @@
 
 class PictureTextures {
 public:
-    PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas);
+    // A picture that is solid white all over is given the region `white`.
+    PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas, TextureRegion white);
     ~PictureTextures();
 
     void BeginFrame();
@@ -41,8 +42,11 @@ private:
     std::span<const TextureRegion> LiveLevels(const Sprite& sprite);
 
     GraphicsDevice& mDevice;
+    TextureRegion mWhite;
     TexturePool mPool;
     PictureReader mReader;
     std::map<std::string, Reading> mReadings;
+    std::vector<Sprite> mLikely;
+    bool mMayClearAtlas = false;
     std::map<std::shared_ptr<const Picture>, Live> mLive;
 };

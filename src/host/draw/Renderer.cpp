@@ -25,6 +25,10 @@ constexpr float TypeStretch = 0.1f;
 // Larger type, in canvas units, takes too long to ink at every step of an animation.
 constexpr float LargestSteppedType = 64;
 
+// In software GL flat shading takes a third of the time, which is worth a draw call from this many pixels on.
+constexpr float SmallestFlatArea = 50000;
+
+using Shading = BatchedFrame::Shading;
 using Corners = std::array<const DrawList::Vertex*, 3>;
 
 glm::ivec4 ScissorOf(const Bounds& clip) {
@@ -44,6 +48,13 @@ size_t LevelFor(const Corners& corners, Vec2 raster, size_t levels) {
     float limit = MaxTexelsPerPixel * (edgeA.x * edgeB.y - edgeA.y * edgeB.x);
     for (; level + 1 < levels && texelsSquared > limit * limit; limit *= 2) ++level;
     return level;
+}
+
+Shading ShadingFor(const Corners& corners, bool plain) {
+    if (corners[0]->grey > 0) return Shading::Grey;
+    const Vec2 edgeA = corners[1]->position - corners[0]->position, edgeB = corners[2]->position - corners[0]->position;
+    return plain && std::abs(edgeA.x * edgeB.y - edgeA.y * edgeB.x) / 2 >= SmallestFlatArea ? Shading::Flat
+                                                                                            : Shading::Textured;
 }
 
 // Text at rest on the canvas is inked at exactly its size on screen.
@@ -78,7 +89,7 @@ Renderer::Renderer(GraphicsDevice& device, Fonts& fonts)
       mFonts(fonts),
       mAtlas(device.CreateTexture(AtlasSize, false)),
       mWhite{mAtlas, WhiteSide * 0.5f / Vec2(AtlasSize), Vec2(0)},
-      mPictures(device, {mAtlas, AtlasSize, TextBottom, AtlasSize.y}),
+      mPictures(device, {mAtlas, AtlasSize, TextBottom, AtlasSize.y}, mWhite),
       mTexts(device, {mAtlas, AtlasSize, WhiteSide, TextBottom}, OwnTextBudget) {
     device.WriteTexture(mAtlas, {0, 0}, Bitmap(WhiteSide, WhiteSide, Premultiplied(Colors::White, false)));
 }
@@ -110,6 +121,7 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         command.sprite ? mPictures.Levels(command.sprite) : std::span(&mWhite, 1);
     if (levels.empty()) return;
 
+    const bool plain = levels.front() == mWhite;
     const glm::ivec4 scissor = ScissorOf(command.clip);
     const std::vector<DrawList::Vertex>& vertices = list.Vertices();
     const std::span indices = std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
@@ -117,7 +129,7 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         const Corners corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
         const TextureRegion& region =
             levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
-        Extend({region.texture, corners[0]->grey > 0, scissor}, corners.size());
+        Extend({region.texture, ShadingFor(corners, plain), scissor}, corners.size());
         for (const DrawList::Vertex* corner : corners)
             mFrame.vertices.push_back({corner->position, region.Map(corner->uv), std::to_array(corner->color)});
     }
@@ -133,7 +145,7 @@ void Renderer::AddText(const DrawList::PlacedText& text, glm::ivec4 scissor) {
     for (const TextureRegion& layer : inked.layers) {
         const bool isFill = &layer == &inked.layers.back();
         const Pixel color = Premultiplied(isFill ? text.paint.color : text.run.outlineColor, text.paint.additive);
-        Extend({layer.texture, text.paint.grey, scissor}, std::size(Quad));
+        Extend({layer.texture, text.paint.grey ? Shading::Grey : Shading::Textured, scissor}, std::size(Quad));
         for (const Vec2 corner : Quad)
             mFrame.vertices.push_back({toPixels.Point(inked.origin + inked.size * corner), layer.Map(corner), color});
     }

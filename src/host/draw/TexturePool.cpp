@@ -34,11 +34,7 @@ void TexturePool::DropIf(Predicate drop) {
 
 void TexturePool::BeginFrame() {
     ++mFrame;
-    if (mOverflowed && IsAtlasMostlyStale()) {
-        DropIf([](const Kept& kept) { return kept.wantsAtlas; });
-        mPacker.Clear();
-        mOverflowed = false;
-    }
+    if (mOverflowed && IsAtlasMostlyStale()) ClearAtlas();
     while (mOwnBytes > mOwnBudget) {
         long oldest = mFrame;
         for (const auto& [key, kept] : mKept)
@@ -46,6 +42,12 @@ void TexturePool::BeginFrame() {
         if (mFrame - oldest <= BlinkFrames) return;
         DropIf([oldest](const Kept& kept) { return kept.ownBytes > 0 && kept.lastUse == oldest; });
     }
+}
+
+void TexturePool::ClearAtlas() {
+    DropIf([](const Kept& kept) { return kept.wantsAtlas; });
+    mPacker.Clear();
+    mOverflowed = false;
 }
 
 // Starting the atlas afresh only pays if what is in use would leave room; else it would happen every frame.

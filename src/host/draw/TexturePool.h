@@ -13,6 +13,7 @@
 struct TextureRegion {
     // From coordinates that run from 0 to 1 over the bitmap, from its bottom left.
     glm::vec2 Map(glm::vec2 uv) const { return corner + extent * glm::vec2(uv.x, 1 - uv.y); }
+    bool operator==(const TextureRegion&) const = default;
 
     TextureId texture = 0;
     glm::vec2 corner{0, 0};
@@ -43,8 +44,12 @@ public:
     TexturePool(const TexturePool&) = delete;
     ~TexturePool();
 
-    // The only moment at which entries are dropped.
+    // The only moments at which entries are dropped. Neither may come while a frame is being batched.
     void BeginFrame();
+    void ClearAtlas();
+
+    // Whether something has not fitted into the atlas since it was last cleared.
+    bool HasOverflowed() const { return mOverflowed; }
     bool Holds(const std::string& key) const { return mKept.contains(key); }
     // Counts as a use.
     const Entry* Find(const std::string& key);

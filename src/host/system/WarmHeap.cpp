@@ -8,17 +8,25 @@
 
 namespace {
 
-constexpr size_t Bytes = 96 << 20;
+constexpr size_t Bytes = 80 << 20;
 constexpr size_t Threads = 4;
 constexpr size_t PageBytes = 4096;
 
-// One heap for all threads and all sizes, which keeps what is freed. Else every thread that reads pictures keeps a
-// heap as large as its largest, and every large picture is given fresh pages.
-bool ShareOneHeap() {
+// Null where the heap cannot be told to keep it.
+char* AllocateInHeap() {
 #ifdef __GLIBC__
-    return mallopt(M_ARENA_MAX, 1) && mallopt(M_MMAP_MAX, 0) && mallopt(M_TRIM_THRESHOLD, 2 * Bytes);
+    constexpr int MostMappedBlocks = 65536, SmallestMappedBlock = 256 << 10;
+    // Else every thread that reads pictures keeps a heap of its own, as large as its largest picture.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, 2 * Bytes);
+    mallopt(M_MMAP_MAX, 0);
+    void* block = std::malloc(Bytes);
+    // From here on, a large block that finds no room in the heap is mapped apart, and goes back when it is freed.
+    mallopt(M_MMAP_MAX, MostMappedBlocks);
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
+    return static_cast<char*>(block);
 #else
-    return false;
+    return nullptr;
 #endif
 }
 
@@ -28,8 +36,7 @@ void Touch(volatile char* from, size_t bytes) {
 
 }  // namespace
 
-WarmHeap::WarmHeap() {
-    if (ShareOneHeap()) mBlock = static_cast<char*>(std::malloc(Bytes));
+WarmHeap::WarmHeap() : mBlock(AllocateInHeap()) {
     for (size_t i = 0; mBlock && i < Threads; ++i)
         mTouchers.emplace_back(Touch, mBlock + i * (Bytes / Threads), Bytes / Threads);
 }

@@ -13,6 +13,6 @@ public:
     ~WarmHeap();
 
 private:
-    char* mBlock = nullptr;
+    char* mBlock;
     std::vector<std::thread> mTouchers;
 };
