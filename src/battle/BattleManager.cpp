@@ -83,6 +83,8 @@ Routine BattleManager::StartFight() {
 }
 
 void BattleManager::StartFightCallback() {
+    // A fighter fell during the call to fight; starting would bring the pause button back under the result.
+    if (mIsDecided) return;
     if (!GameData::I().IsDoneTutorialInGame()) {
         SaveGameManager::I().Save(true, true, true);
         if (const Ref<BattleTutorial> tutorial = BattleTutorial::Find()) {

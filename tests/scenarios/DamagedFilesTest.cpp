@@ -60,7 +60,9 @@ protected:
 
     // The monkey alone might not get to all the screens that read the records.
     void Play() {
+        const bool wasSetAside = IsSetAside();
         Do("until MainMenu; monkey 15; restart; returning");
+        EXPECT_EQ(IsSetAside(), wasSetAside) << "what was read must be readable once it is written again";
         for (const char* screen : {"StoryModeMenu_New", "ChooseFighter", "ShopMenu", "CasinoMenu", "GameModeMenu",
                                    "Popup/DailyGiftPopup", "Popup/DailyTaskPopup", "Popup/SettingPopup"}) {
             Do(fmt::format("open {}; wait 0.2", screen));

@@ -92,7 +92,10 @@ void PlayerRecord::Repair(int missionCount) {
     RepairStory(missionCount);
     BoosterNum.resize(size_t(BoosterType::NUM));
     FreeChests.resize(size_t(CharacterRarity::NUM));
-    for (int* index : {&AdsGiftClaimed, &CasinoSpecialStepClaim}) *index = std::max(*index, 0);
+    for (int* count : {&SoftCurrency, &HardCurrency, &AdsGiftClaimed, &CasinoSpecialStepClaim})
+        *count = std::max(*count, 0);
+    for (int& count : BoosterNum) count = std::max(count, 0);
+    for (float* volume : {&SoundVolumeStatus, &MusicVolumeStatus}) *volume = std::clamp(*volume, 0.0f, 1.0f);
     for (SavedTime* cooldown : {&NextCasinoTime, &NextFreeChestTime, &NextFreeZenieTime, &NextFreeDiamondTime})
         if (!cooldown->time) cooldown->time = Utility::GetCurrentTime() - std::chrono::years(1);
     SAVE_VERSION = CURRENT_SAVE_VERSION;
