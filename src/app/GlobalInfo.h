@@ -89,6 +89,9 @@ public:
         " <color=orange>Tournament</color>.";
     static constexpr const char* NoRewardADS =
         "There is no reward ads available right now. Please check your internet connection or return later!";
+    // The daily tasks' reset words it so.
+    static constexpr const char* NoRewardADSLate =
+        "There is no reward ads available right now. Please check your internet connection or return late!";
     static constexpr const char* WatchADS = "WATCH ADS";
     static constexpr const char* NoThanks = "NO THANKS";
 

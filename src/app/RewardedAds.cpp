@@ -19,8 +19,9 @@ bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std:
     return false;
 }
 
-Ref<BaseUIMenu> RewardedAds::ShowNoAdsMessage() {
-    return CanvasManager::Push(GlobalInfo::UIPopupMessage, {"No Reward Ads", GlobalInfo::NoRewardADS, Action()});
+Ref<BaseUIMenu> RewardedAds::ShowNoAdsMessage(const char* text) {
+    return CanvasManager::Push(GlobalInfo::UIPopupMessage,
+                               {"No Reward Ads", text ? text : GlobalInfo::NoRewardADS, Action()});
 }
 
 void RewardedAds::OfferMultiplied(RewardType type, int amount, Action decline, Action accept) {

@@ -18,7 +18,8 @@ Routine CRCountdown(std::vector<Ref<AdCountdown>> widgets);
 // True when a video began; only then does `onEnd` run. When none is available the player is told.
 bool Show(AdCallback onEnd, const std::string& location, const std::string& itemType);
 
-Ref<BaseUIMenu> ShowNoAdsMessage();
+// `text` replaces the usual body of the message.
+Ref<BaseUIMenu> ShowNoAdsMessage(const char* text = nullptr);
 
 // Opens the popup that offers today's multiple of a prize for a video. It grants nothing itself.
 void OfferMultiplied(RewardType type, int amount, Action decline, Action accept);

@@ -1,4 +1,5 @@
 #include "data/modes/DailyTaskManager.h"
+#include "data/tables/ConfigDataManager.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/RewardScenario.h"
@@ -112,16 +113,34 @@ TEST_F(DailyScreensTest, EachGoButtonLeadsToItsTask) {
     EXPECT_FALSE(Try("tap Task5/GoButton")["ok"].AsBool());
     GameData::I().SetStoryModeProgress(3);
 
-    const std::tuple<int, const char*, GameMode> cases[] = {{2, "ChooseFighter", GameMode::TOURNAMENT},
-                                                            {1, "ChooseFighter", GameMode::VERSUS},
-                                                            {3, "ChooseFighter", GameMode::VERSUS},
-                                                            {4, "CasinoMenu", GameMode::VERSUS}};
+    // Versus has nowhere to lead yet, so its button leaves the list open.
+    const std::tuple<int, const char*, GameMode> cases[] = {{1, "Popup/DailyTaskPopup", GameMode::STORY},
+                                                            {2, "ChooseFighter", GameMode::TOURNAMENT},
+                                                            {3, "ChooseFighter", GameMode::TOURNAMENT},
+                                                            {4, "CasinoMenu", GameMode::TOURNAMENT}};
     for (const auto& [mission, screen, mode] : cases) {
+        CanvasManager::PopAllLayer(eUILayer::Popup);
         CanvasManager::PopAllLayer(eUILayer::Menu);
         Do(fmt::format("open MainMenu; open Popup/DailyTaskPopup; wait 0.5; tap Task{}/GoButton; wait 0.5", mission));
         EXPECT_EQ(TopScreen(), screen) << mission;
         EXPECT_EQ(GameData::I().CurrentGameMode(), mode) << mission;
+        EXPECT_EQ(IsOpen("Popup/DailyTaskPopup"), mission == 1) << mission;
     }
+}
+
+TEST_F(DailyScreensTest, TheResetWithNoAdSaysSoInItsOwnWords) {
+    Start();
+    for (const ConfigDailyMissionRecord& mission : ConfigDataManager::configDailyMission->records)
+        DailyTaskManager::I().UpdateMissionProgress(mission.id, mission.target);
+    for (const ConfigDailyMissionRecord& mission : ConfigDataManager::configDailyMission->records)
+        DailyTaskManager::I().ClaimMisson(mission.id, 1);
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    Do("open Popup/DailyTaskPopup; network off; wait 1; tap RefreshTasks; until Popup/MessagePopup 2");
+    EXPECT_TRUE(
+        Shows("There is no reward ads available right now. Please check your internet connection or return "
+              "late!"));
+    Do("tap ButtonOk; wait 0.5");
+    EXPECT_TRUE(DailyTaskManager::I().IsMissionClaimed(ConfigDataManager::configDailyMission->records[0].id));
 }
 
 TEST_F(DailyScreensTest, TheRowsFollowTheTableWhenItIsSwapped) {

@@ -33,7 +33,7 @@ bool ShowRewardAd(Component& owner, const AdRequest& request) {
     AdsManager& ads = AdsManager::I();
     Run(request.onAsking);
     if (!ads.IsRewardAvailable(request.location)) {
-        const Ref<MessagePopup> message = RewardedAds::ShowNoAdsMessage().As<MessagePopup>();
+        const Ref<MessagePopup> message = RewardedAds::ShowNoAdsMessage(request.noAdText).As<MessagePopup>();
         if (request.onNoAd) message->onClosed.Subscribe(owner, request.onNoAd);
         return false;
     }

@@ -15,6 +15,8 @@ struct AdRequest {
     std::string itemType{};
     // For the showing only: availability is asked without one.
     std::string placement{};
+    // The body of the "No Reward Ads" message, when a screen words it its own way.
+    const char* noAdText = nullptr;
 
     // Just before the ads manager is asked whether it has an ad.
     Action onAsking{};

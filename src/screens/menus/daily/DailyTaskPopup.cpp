@@ -9,6 +9,7 @@
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
@@ -49,13 +50,14 @@ void GoToTournament() {
 
 void Go(int missionId) {
     switch (missionId) {
-        case DailyMission::Versus:
-            GameData::I().SetCurrentGameMode(GameMode::VERSUS);
-            LeaveFor(GlobalInfo::UIMenuChooseFighter);
-            break;
+        // Versus has no way in from here yet.
+        case DailyMission::Versus: Log::Error("TODO"); break;
         case DailyMission::Tournament: GoToTournament(); break;
         case DailyMission::RewardedAd: LeaveFor(GlobalInfo::UIMenuChooseFighter, {false, "FIGHTER"}); break;
-        case DailyMission::Spin: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
+        case DailyMission::Spin:
+            CanvasManager::PopAllLayer(eUILayer::Popup);
+            CanvasManager::Push(GlobalInfo::UIMenuCasino);
+            break;
     }
 }
 
@@ -154,5 +156,8 @@ void DailyTaskPopup::ShowAdsDoubleReward(int missionId) {
 
 void DailyTaskPopup::ShowAdsRefreshTask() {
     const Action reset = [] { DailyTaskManager::I().ResetDailyMission(); };
-    ShowRewardAd(*this, {.location = UIIdentifier, .itemType = "refresh_dailytask", .onEarned = reset});
+    ShowRewardAd(*this, {.location = UIIdentifier,
+                         .itemType = "refresh_dailytask",
+                         .noAdText = GlobalInfo::NoRewardADSLate,
+                         .onEarned = reset});
 }
