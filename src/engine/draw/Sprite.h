@@ -41,8 +41,6 @@ public:
 
     // Throws AssetError.
     static Sprite Load(std::string_view path);
-    // The sprites first loaded since the last call, so that the host can upload them before they are needed.
-    static std::vector<Sprite> TakeNewlyLoaded();
 
     explicit operator bool() const { return mPicture != nullptr; }
     bool operator==(const Sprite&) const = default;
