@@ -32,22 +32,27 @@ private:
 
 [[noreturn]] void ThrowEmptyRef(std::string_view type);
 
+// A U* may be held where a T* is.
+template <class U, class T>
+concept HeldAs = std::convertible_to<U*, T*>;
+template <class U, class T>
+concept TrackedAs = std::derived_from<U, Tracked> && HeldAs<U, T>;
+
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <std::derived_from<Tracked> U>
-    requires std::convertible_to<U*, T*> Ref(U* target) : mTarget(target) {
+    template <TrackedAs<T> U>
+    Ref(U* target) : mTarget(target) {
         if (!target) return;
         mSlot = target->Tracked::mSlot;
         mGeneration = mSlot->generation;
     }
-    template <std::derived_from<Tracked> U>
-    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
-        : mTarget(other.Get()), mSlot(other.mSlot), mGeneration(other.mGeneration) {}
+    template <TrackedAs<T> U>
+    Ref(U& target) : Ref(&target) {}
+    template <HeldAs<T> U>
+    Ref(const Ref<U>& other) : mTarget(other.Get()), mSlot(other.mSlot), mGeneration(other.mGeneration) {}
 
     T* Get() const { return mSlot && mSlot->generation == mGeneration ? mTarget : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

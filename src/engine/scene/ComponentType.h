@@ -21,22 +21,22 @@ struct ComponentType {
 };
 
 namespace Detail {
-// A callback that no class overrides is still a member of Component.
+// A callback that the class does not override is still a member of Component.
 template <class Callback>
-concept Inherited = std::same_as<Callback, void (Component::*)()>;
+constexpr bool Overrides(Callback) {
+    return !std::same_as<Callback, void (Component::*)()>;
+}
 }  // namespace Detail
 
 template <class T>
-inline constexpr ComponentType ComponentTypeOf{TypeName<T>(),
-                                               []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                               !requires {requires Detail::Inherited<decltype(&T::FixedUpdate)>;
-}
-, !requires { requires Detail::Inherited<decltype(&T::Update)>; }
-, !requires { requires Detail::Inherited<decltype(&T::Animate)>; }
-, !requires { requires Detail::Inherited<decltype(&T::LateUpdate)>; }
-,
-}
-;
+inline constexpr ComponentType ComponentTypeOf{
+    TypeName<T>(),
+    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+    Detail::Overrides(&T::FixedUpdate),
+    Detail::Overrides(&T::Update),
+    Detail::Overrides(&T::Animate),
+    Detail::Overrides(&T::LateUpdate),
+};
 
 #define REGISTER_COMPONENT(T) \
     [[maybe_unused]] static const bool T##IsRegistered = ComponentType::Register(ComponentTypeOf<T>)

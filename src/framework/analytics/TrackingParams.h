@@ -1,8 +1,10 @@
 // The parameters of an analytics event, in the order they were given: {{"stage", 3}, {"mode", GameMode::STORY}}.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -13,10 +15,10 @@ inline namespace Corvane {
 
 // A text or a number. An enumerator goes by its name, and a truth value as "True" or "False".
 struct TrackingValue {
-    template <class T>
-    requires std::convertible_to<T, std::string_view> TrackingValue(const T& text) : value(std::string(text)) {}
-    template <class E>
-    requires std::is_enum_v<E> TrackingValue(E enumerator) : TrackingValue(EnumName(enumerator)) {}
+    template <std::convertible_to<std::string_view> T>
+    TrackingValue(const T& text) : value(std::string(text)) {}
+    template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+    TrackingValue(E enumerator) : TrackingValue(EnumName(enumerator)) {}
     TrackingValue(bool truth) : TrackingValue(truth ? "True" : "False") {}
     TrackingValue(float number) : value(number) {}
     TrackingValue(double number) : value(number) {}

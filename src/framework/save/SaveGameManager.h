@@ -37,7 +37,7 @@ public:
     Json Records() const;
 
     bool SaveToFile(const std::string& fileName, std::string data, bool hasBackup);
-    // The unscrambled bytes of one file of the save folder.
+    // The unscrambled bytes of one file of the save folder, or of its backup while the file itself is missing.
     static std::optional<std::string> LoadFromFile(const std::string& fileName);
     // Its own inverse.
     static void SimpleEncrypt(std::string& data);
