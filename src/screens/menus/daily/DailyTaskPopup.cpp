@@ -4,7 +4,6 @@
 
 #include "app/GlobalInfo.h"
 #include "data/modes/DailyTaskManager.h"
-#include "data/modes/TournamentManager.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
@@ -13,6 +12,7 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/menus/common/MenuButtons.h"
+#include "screens/menus/common/Navigation.h"
 #include "screens/menus/common/WatchAd.h"
 #include "screens/menus/daily/DailyTaskPopup_Item.h"
 
@@ -36,23 +36,13 @@ void LeaveFor(const char* screen, const ScreenParams& params = {}) {
     CanvasManager::Push(screen, params);
 }
 
-void GoToTournament() {
-    const int stage = GameRemoteConfig::I().levelUnlockTournament;
-    if (GameData::I().GetStoryModeProgress() < stage) {
-        CanvasManager::Push(
-            GlobalInfo::UIPopupMessageTournament,
-            {"Tournament", fmt::format("Win Stage {} to unlock Tournament.", stage), Action(), Action()});
-        return;
-    }
-    GameData::I().SetCurrentGameMode(GameMode::TOURNAMENT);
-    LeaveFor(TournamentManager::I().IsInTournament() ? GlobalInfo::UIMenuTournament : GlobalInfo::UIMenuChooseFighter);
-}
-
 void Go(int missionId) {
     switch (missionId) {
         // Versus has no way in from here yet.
         case DailyMission::Versus: Log::Error("TODO"); break;
-        case DailyMission::Tournament: GoToTournament(); break;
+        case DailyMission::Tournament:
+            if (IsTournamentOpen()) LeaveFor(EnterTournament());
+            break;
         case DailyMission::RewardedAd: LeaveFor(GlobalInfo::UIMenuChooseFighter, {false, "FIGHTER"}); break;
         case DailyMission::Spin:
             CanvasManager::PopAllLayer(eUILayer::Popup);

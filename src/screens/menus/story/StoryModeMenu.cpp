@@ -195,8 +195,5 @@ void StoryModeMenu::OpenGate() {
 }
 
 void StoryModeMenu::OpenTournament() {
-    const int needed = GameRemoteConfig::I().levelUnlockTournament;
-    if (Progress() >= needed) return GoToTournament(*this);
-    CanvasManager::Push(GlobalInfo::UIPopupMessageTournament,
-                        {"Tournament", fmt::format("Win Stage {} to unlock Tournament.", needed), nullptr, nullptr});
+    if (IsTournamentOpen()) GoToTournament(*this);
 }
