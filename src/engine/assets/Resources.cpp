@@ -82,13 +82,6 @@ Template Resources::ParseTemplate(std::string_view text) {
     return Template(ComposeJson(ParseContent(text, place), place), ReadContext(place), "Object");
 }
 
-Routine Resources::CRPreload(std::vector<std::string> paths) {
-    for (const std::string& path : paths) {
-        co_await NextFrame();
-        LoadTemplate(path);
-    }
-}
-
 std::shared_ptr<const void>& Resources::SharedSlot(std::string_view path, std::type_index type) {
     return sCache->shared[{std::string(path), type}];
 }

@@ -23,8 +23,6 @@ public:
     static Template LoadTemplate(std::string_view path);
     // A template from text, for tests and tools.
     static Template ParseTemplate(std::string_view text);
-    // Loads one template a frame.
-    static Routine CRPreload(std::vector<std::string> paths);
 
     // A fresh copy of a table or record, which the caller may change.
     template <class T>

@@ -14,7 +14,6 @@ struct Channel {
 constexpr Channel WorldPosition{&Transform::Position, &Transform::SetPosition};
 constexpr Channel LocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
 constexpr Channel LocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
-enum Axis { X, Y };
 
 Tween Whole(Object& object, Channel channel, Vec2 to, float seconds) {
     const auto get = [&object, channel] { return (object.*channel.get)(); };
@@ -22,11 +21,11 @@ Tween Whole(Object& object, Channel channel, Vec2 to, float seconds) {
     return Tween::Property(object, get, set, to, seconds);
 }
 
-Tween OneAxis(Object& object, Channel channel, Axis axis, float to, float seconds) {
-    const auto get = [&object, channel, axis] { return (object.*channel.get)()[axis]; };
-    const auto set = [&object, channel, axis](float value) {
+Tween AlongX(Object& object, Channel channel, float to, float seconds) {
+    const auto get = [&object, channel] { return (object.*channel.get)().x; };
+    const auto set = [&object, channel](float value) {
         Vec2 vector = (object.*channel.get)();
-        vector[axis] = value;
+        vector.x = value;
         (object.*channel.set)(vector);
     };
     return Tween::Property(object, get, set, to, seconds);
@@ -85,15 +84,8 @@ private:
 }  // namespace
 
 Tween Tween::Move(Object& object, Vec2 to, float seconds) { return Whole(object, WorldPosition, to, seconds); }
-Tween Tween::MoveX(Object& object, float to, float seconds) { return OneAxis(object, WorldPosition, X, to, seconds); }
-Tween Tween::MoveY(Object& object, float to, float seconds) { return OneAxis(object, WorldPosition, Y, to, seconds); }
-Tween Tween::LocalMove(Object& object, Vec2 to, float seconds) { return Whole(object, LocalPosition, to, seconds); }
-Tween Tween::LocalMoveX(Object& object, float to, float seconds) {
-    return OneAxis(object, LocalPosition, X, to, seconds);
-}
-Tween Tween::LocalMoveY(Object& object, float to, float seconds) {
-    return OneAxis(object, LocalPosition, Y, to, seconds);
-}
+Tween Tween::MoveX(Object& object, float to, float seconds) { return AlongX(object, WorldPosition, to, seconds); }
+Tween Tween::LocalMoveX(Object& object, float to, float seconds) { return AlongX(object, LocalPosition, to, seconds); }
 Tween Tween::Scale(Object& object, Vec2 to, float seconds) { return Whole(object, LocalScale, to, seconds); }
 
 Tween Tween::Jump(Object& object, Vec2 to, float power, int jumps, float seconds) {

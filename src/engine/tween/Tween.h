@@ -36,10 +36,7 @@ public:
     // These have the object as their target.
     static Tween Move(Object& object, Vec2 to, float seconds);
     static Tween MoveX(Object& object, float to, float seconds);
-    static Tween MoveY(Object& object, float to, float seconds);
-    static Tween LocalMove(Object& object, Vec2 to, float seconds);
     static Tween LocalMoveX(Object& object, float to, float seconds);
-    static Tween LocalMoveY(Object& object, float to, float seconds);
     // A straight move with `jumps` arcs of height `power` on top of it. Linear by default.
     static Tween Jump(Object& object, Vec2 to, float power, int jumps, float seconds);
     static Tween Scale(Object& object, Vec2 to, float seconds);
