@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     CommandLine commandLine(
         "inkfist",
         "A stick-figure fighting game. Play with the mouse, by touch, or with the keys: arrows or WASD move,\n"
-        "J attacks, K shoots, L blocks, Space charges, I is the ultimate and Escape goes back.",
+        "J attacks, K shoots, L blocks, Space charges, I is the ultimate and Escape goes back. The saved\n"
+        "game and the settings are kept in ~/.local/share/inkfist unless --data-dir names another folder.",
         options);
     commandLine.Add("--fullscreen", "", "fill the screen",
                     [&mode](const std::string&) { mode = GlWindow::Mode::Fullscreen; });

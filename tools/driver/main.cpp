@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     CommandLine commandLine(
         "inkfist-drive",
         "Runs the game on a hand-cranked clock, with no window and no sound. It reads a command a line from\n"
-        "standard input and answers each with a line of JSON. --data-dir is required.\n" +
+        "standard input and answers each with a line of JSON; blank lines and lines that begin with # are skipped.\n"
+        "At the end of input it quits the game as closing the window does. It exits 1 if a command failed or the\n"
+        "engine caught a fault. --data-dir is required.\n" +
             Commands::Help(),
         options);
     commandLine.Add("--time", "UTC", "the wall clock at the start (2030-01-01T12:00:00Z)",

@@ -37,9 +37,18 @@ void WritePortraits(const std::filesystem::path& assets, const std::filesystem::
     }
 }
 
+constexpr const char* Usage =
+    "Usage: inkfist-portraits ASSETS OUT\n"
+    "Writes to OUT a bust and a whole figure, as SVG, for every skin of the fighters' rig in the content folder\n"
+    "ASSETS. A file that would not change is left alone. The asset build runs it.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        fmt::print("{}", Usage);
+        return 0;
+    }
     try {
         if (argc != 3) throw std::runtime_error("usage: inkfist-portraits ASSETS OUT");
         WritePortraits(argv[1], argv[2]);

@@ -30,8 +30,8 @@ void RunMonkey(const Call& call) {
 }
 
 const Commands::Table Added{
-    {"monkey S [storm]", "random touches and keys; fails if the game gets stuck. A storm adds outages and restarts",
-     RunMonkey},
+    {"monkey S [storm|calm]",
+     "random touches and keys; fails if the game gets stuck. A storm adds outages and restarts", RunMonkey},
 };
 
 }  // namespace
