@@ -12,7 +12,6 @@
 #include "host/system/CommandLine.h"
 
 class Bitmap;
-class Fonts;
 class World;
 
 struct DriverOptions : RunOptions {

@@ -4,7 +4,6 @@
 
 #include "framework/core/Singleton.h"
 
-class BaseCharacter;
 class Camera;
 class CameraShake;
 class MapInfo;

@@ -34,12 +34,6 @@ public:
         for (const auto& entry : mSubscriptions) entry->owner = nullptr;
     }
 
-    bool HasSubscribers() const {
-        for (const auto& entry : mSubscriptions)
-            if (entry->owner) return true;
-        return false;
-    }
-
     void Raise(Args... args) const {
         const auto subscriptions = mSubscriptions;
         for (const auto& entry : subscriptions)

@@ -40,7 +40,6 @@ public:
     // One line, with no spaces between tokens.
     std::string Dump() const;
 
-    Kind GetKind() const { return mKind; }
     bool IsNull() const { return mKind == Kind::Null; }
     bool IsBool() const { return mKind == Kind::Bool; }
     bool IsInteger() const { return mKind == Kind::Integer; }

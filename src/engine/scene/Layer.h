@@ -10,7 +10,6 @@ public:
     constexpr LayerMask() = default;
     constexpr LayerMask(Layer layer) : mBits(1u << int(layer)) {}
 
-    static constexpr LayerMask AllBut(LayerMask excluded) { return LayerMask(~excluded.mBits); }
     constexpr bool Has(Layer layer) const { return mBits & LayerMask(layer).mBits; }
     constexpr LayerMask operator|(LayerMask other) const { return LayerMask(mBits | other.mBits); }
     bool operator==(const LayerMask&) const = default;

@@ -30,9 +30,7 @@ public:
     Vec2 Up() const { return Direction(Rotation() + 90); }
     // Pointing it exactly at -x mirrors the object, so that its up axis stays up.
     void SetRight(Vec2 direction);
-    bool IsMirrored() const { return WorldPose().mirrored; }
 
-    const Affine& ToParent() const { return mLocal; }
     Affine ToWorld() const { return mAbove ? mAbove->ToWorld() * mLocal : mLocal; }
     Vec2 PointToWorld(Vec2 local) const { return ToWorld().Point(local); }
     Vec2 PointToLocal(Vec2 world) const { return ToWorld().Inverse().Point(world); }

@@ -4,7 +4,6 @@
 #include "engine/ui/touch/PointerHandler.h"
 
 class ScrollView;
-struct Touch;
 
 class TouchRouter {
 public:
