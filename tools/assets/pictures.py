@@ -10,7 +10,8 @@ An SVG's root element describes the picture:
     data-repeat     "1" if it tiles or scrolls
 
 Rasters are kept in a cache by the hash of what they were made from, so only a changed picture is drawn again,
-whichever checkout or build folder asks. The cache is $INKFIST_CACHE, else inkfist/ in the user's cache folder.
+whichever checkout or build folder asks. The cache is pictures/ in $INKFIST_CACHE, else in inkfist/ of the
+user's cache folder, else .picture-cache/ in the output folder when neither can be written.
 """
 
 import argparse

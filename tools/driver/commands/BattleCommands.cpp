@@ -7,6 +7,7 @@
 #include "data/player/GameData.h"
 #include "driver/Command.h"
 #include "driver/SimplePlayer.h"
+#include "driver/commands/PlayerCommands.h"
 #include "engine/scene/World.h"
 #include "framework/ui/CanvasManager.h"
 
@@ -33,13 +34,9 @@ BattleManager& RunningBattle(const Call& call) {
     return BattleManager::I();
 }
 
-// A new player would be led into the scripted first fight instead.
-void SkipFirstFight(const Call& call) {
-    Await(
-        call, [] { return GameManager::I().IsInited(); }, "the game has not started");
-    GameData& player = GameData::I();
-    player.SetIsDoneTutorialInGame(true);
-    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
+// Past the splash screen as a player who has played before: a new one would be led into the scripted first fight.
+void PassTheSplash(const Call& call) {
+    SkipFirstFight(call);
     const auto isPastSplash = [] {
         return !CanvasManager::IsSpecificUIShown(GlobalInfo::UIFirstMenu) || Session::I().HasVisitMainMenu;
     };
@@ -51,7 +48,7 @@ void Battle(const Call& call) {
     if (!mode) throw CommandError(call.arguments[0] + " is no game mode");
     const int p1 = int(call.Number(1));
     const int p2 = int(call.Number(2));
-    SkipFirstFight(call);
+    PassTheSplash(call);
 
     GameData::I().SetCurrentGameMode(*mode);
     if (mode == GameMode::STORY) {

@@ -1,4 +1,5 @@
 // Getting past a new player's first minutes.
+#include "driver/commands/PlayerCommands.h"
 #include "app/GameManager.h"
 #include "app/GlobalInfo.h"
 #include "data/player/GameData.h"
@@ -13,11 +14,8 @@ constexpr double LoadSeconds = 15;
 constexpr double SettleSeconds = 4;
 
 void Returning(const Call& call) {
-    const auto isLoaded = [] { return World::Find<GameManager>() && GameManager::I().IsInited(); };
-    if (!call.driver.WaitUntil(isLoaded, LoadSeconds)) throw CommandError("the game has not started");
+    SkipFirstFight(call);
     GameData& player = GameData::I();
-    player.SetIsDoneTutorialInGame(true);
-    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
     const int step = int(call.Number(0, int(eTutorialUIStep::NUM)));
     if (step > player.GetTutorialStep()) {
         // The last step alone would leave an unbegun chain at its start.
@@ -36,3 +34,11 @@ const Commands::Table Added{
 };
 
 }  // namespace
+
+void SkipFirstFight(const Call& call) {
+    const auto isLoaded = [] { return World::Find<GameManager>() && GameManager::I().IsInited(); };
+    if (!call.driver.WaitUntil(isLoaded, LoadSeconds)) throw CommandError("the game has not started");
+    GameData& player = GameData::I();
+    player.SetIsDoneTutorialInGame(true);
+    if (player.LastSelectFighter()[0] < 0) player.SetLastSelectFighter(std::array{GlobalInfo::DefaultCharacter0});
+}
