@@ -64,6 +64,12 @@ void Commands::Run(Driver& driver, std::string_view line, Json& reply) {
 
 std::string Commands::Help() {
     std::string help;
-    for (const auto& [name, command] : ByName()) help += fmt::format("\n  {:<24} {}", command.usage, command.help);
+    for (const auto& [name, command] : ByName()) {
+        help += fmt::format("\n  {:<24} {}", command.usage, command.help);
+        if (name != "state") continue;
+        help += fmt::format("\n  {:<24} with", "");
+        for (const auto& [key, describe] : StateParts()) help += fmt::format(" {},", key);
+        help.pop_back();
+    }
     return help;
 }
