@@ -7,7 +7,6 @@ struct ScreenIds {
     static constexpr const char* UIMenuMain = "MainMenu";
     static constexpr const char* UIMenuGameMode = "GameModeMenu";
     static constexpr const char* UIMenuChooseFighter_Old = "ChooseFighter";
-    static constexpr const char* UIMenuChooseFighter_Rank = "ChooseFighter_Rank";
     static constexpr const char* UIMenuBattle = "BattleMenu";
     static constexpr const char* UIMenuPreBattle = "PreBattle";
     static constexpr const char* UIMenuShop_Old = "ShopMenu";
@@ -15,11 +14,7 @@ struct ScreenIds {
     static constexpr const char* UIMenuTournament = "TournamentMenu";
     static constexpr const char* UIMenuIAPStore = "IAPStoreMenu";
     static constexpr const char* UIMenuCasino = "CasinoMenu";
-    static constexpr const char* UIMenuCharacterUpgrade = "CharacterUpgradeMenu";
-    static constexpr const char* UIMenuGachaShop = "GachaShopMenu";
-    static constexpr const char* UIMenuStoryMode_Old = "StoryModeMenu_Old";
     static constexpr const char* UIMenuStoryMode_New = "StoryModeMenu_New";
-    static constexpr const char* UIMenuFusion = "FusionMenu";
 
     static constexpr const char* UIPopupPause = "Popup/PausePopup";
     static constexpr const char* UIPopupWin = "Popup/WinPopup";
@@ -53,6 +48,13 @@ struct ScreenIds {
     static constexpr const char* UIPopupWinStory = "Popup/WinStoryPopup";
     static constexpr const char* UIPopupLoading = "Popup/LoadingPopup";
     static constexpr const char* UIMessageComingSoonPopup = "Popup/MessageComingSoonPopup";
+
+    // No template answers to these: nothing that the game shows pushes the fusion screen, and nothing pushes the rest.
+    static constexpr const char* UIMenuChooseFighter_Rank = "ChooseFighter_Rank";
+    static constexpr const char* UIMenuCharacterUpgrade = "CharacterUpgradeMenu";
+    static constexpr const char* UIMenuGachaShop = "GachaShopMenu";
+    static constexpr const char* UIMenuStoryMode_Old = "StoryModeMenu_Old";
+    static constexpr const char* UIMenuFusion = "FusionMenu";
 
     // Of the screens with several layouts, the one in use.
     static constexpr const char* UIMenuChooseFighter = UIMenuChooseFighter_Old;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No screen answers to it: the button that pushes it is not shown.
+// No screen answers to it: nothing that the game shows pushes it.
 constexpr std::string_view UnbuiltScreen = "FusionMenu";
 
 std::string ReadSource(const fs::path& file) {
