@@ -63,10 +63,7 @@ void World::Step(double realSeconds, DrawList* drawing) {
     mPlatform->http.Poll();
     StartNewComponents();
     Time::sState.inFixedStep = true;
-    for (int step = 0; step < fixedSteps; ++step) {
-        Call(mFixedUpdaters, &Component::FixedUpdate);
-        Call(&System::FixedStep);
-    }
+    for (int step = 0; step < fixedSteps; ++step) Call(mFixedUpdaters, &Component::FixedUpdate);
     Time::sState.inFixedStep = false;
     Call(&System::HandleInput);
     Call(mUpdaters, &Component::Update);

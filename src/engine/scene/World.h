@@ -19,8 +19,6 @@ class System : public Tracked {
 public:
     System();
 
-    // After the components' `FixedUpdate`.
-    virtual void FixedStep() {}
     // Before the components' `Update`.
     virtual void HandleInput() {}
     // Before the components' `Animate`.
