@@ -43,6 +43,9 @@ TEST_F(PackOffersTest, APackTakenFromTheCarouselReadsAsOwnedEverywhere) {
         EXPECT_FALSE(Shows("Starter Pack"));
         Do("wait 5");
     }
+    Offer("goldenpack");
+    EXPECT_TRUE(Shows("5.70 USD")) << "an old price keeps its cents";
+    Tap("ButtonBack");
     Offer("dcpack");
     Tap("IAPPackPopup/NextPackButton");
     EXPECT_TRUE(Shows("Double rewards"));

@@ -107,7 +107,7 @@ void PackCheckout::ShowBuyButton(const PackageInfo& package) {
     SetInteractable(*PackButton, !owned);
     PackPrice->SetText(isBonus ? "GO" : owned ? "OWNED" : package.DisplayPrice);
     ShowDiscount(owned ? 0 : GameIAP::GetPackPercentOff(mPackName),
-                 fmt::format("{} {}", GameIAP::I().GetFakePrice(mPackName), package.Currency));
+                 fmt::format("{:.2f} {}", GameIAP::I().GetFakePrice(mPackName), package.Currency));
 }
 
 void PackCheckout::ShowPromotion() {
