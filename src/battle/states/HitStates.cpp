@@ -111,6 +111,7 @@ bool CharacterHitHardState::MayBeCritical(bool isFirstHit) const {
 }
 
 void CharacterHitHardState::ExcuseState() {
+    ShowLandingOnFeet();
     if (mRunStateTime < hitData.moveTime) {
         if (Body().IsHitWall()) BounceOffWall();
         if (Slide()) TrailSmoke();
@@ -126,6 +127,13 @@ void CharacterHitHardState::BounceOffWall() {
     Body().ClearHitWall();
     mHitDirection *= IsFinisher() ? -1 : -WeakBounce;
     Effects().SpawnWallHitFX(mParent.Obj().Position(), {mHitDirection, 0});
+}
+
+void CharacterHitHardState::ShowLandingOnFeet() {
+    if (!Body().IsGrounded())
+        mIsAirborne = true;
+    else if (std::exchange(mIsAirborne, false) && !mIsKnockedDown)
+        Effects().SpawnLandingFX();
 }
 
 void CharacterHitHardState::TrailSmoke() {
@@ -151,5 +159,6 @@ Routine CharacterHitHardState::CRSpawnBreakGround(float delayTime) {
 void CharacterHitHardState::ExitState() {
     CharacterHitState::ExitState();
     mParent.canBeTeleportAtk = false;
+    mIsAirborne = false;
     StopGhost();
 }

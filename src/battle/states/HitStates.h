@@ -57,6 +57,8 @@ private:
     void BounceOffWall();
     void TrailSmoke();
     void GetUpInTime();
+    // A thrown fighter who comes down on its feet; one knocked down breaks the ground instead.
+    void ShowLandingOnFeet();
     Routine CRSpawnBreakGround(float delayTime);
 
     RoutineHandle mBreakGroundEffect;
@@ -64,5 +66,6 @@ private:
     HitDataIndexName mLastHitName = HitDataIndexName::NONE;
     int mSameHitTime = 0;
     bool mIsKnockedDown = false;
+    bool mIsAirborne = false;
     float mSmokeCooldown = 0;
 };

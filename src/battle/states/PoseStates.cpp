@@ -13,6 +13,7 @@ constexpr float JumpOutSeconds = 0.25f;
 
 void CharacterDeadState::EnterState() {
     Begin();
+    PlaySound(SoundIndex::DEAD);
     mParent.PlayAnimation(AnimationIndex::DEAD);
     mParent.UpdateFacingEnemy();
 }
