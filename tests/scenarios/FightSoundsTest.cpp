@@ -19,6 +19,16 @@ protected:
     }
 };
 
+TEST_F(FightSounds, TheCallToFightAndAFighterJumpingInAndOutAreHeard) {
+    Begin();
+    const std::vector<std::string> start = Heard();
+    EXPECT_THAT(start, Contains("Menu/Ready"));
+    EXPECT_THAT(start, Contains("Menu/Fight"));
+    Player().SwitchToMultipleState({Player().jumpInState, Player().jumpOutState});
+    Await(Player(), AssitJumpOutID);
+    EXPECT_THAT(Heard(), testing::ElementsAre("Fight/StartBattle", "Fight/Teleport"));
+}
+
 TEST_F(FightSounds, TheComboTheGuardAndTheWallAreHeard) {
     Begin();
     Place(140, 160);
