@@ -66,8 +66,11 @@ TEST_F(FightSounds, AThrownFighterIsHeardComingDown) {
         Heard();
         Strike(Player(), HitDataIndexName::ATK_COMBO_4);
         Await(Npc(), IdleStateID);
+        std::vector<std::string> landed;
         for (const std::string& sound : Heard())
-            if (sound == "Fight/Land" || sound == "Fight/GroundSmash") landings.insert(sound);
+            if (sound == "Fight/Land" || sound == "Fight/GroundSmash") landed.push_back(sound);
+        ASSERT_THAT(landed, testing::SizeIs(1)) << "throw " << throw_;
+        landings.insert(landed[0]);
         Place(-10, 10);
     }
     EXPECT_THAT(landings, testing::ElementsAre("Fight/GroundSmash", "Fight/Land"));

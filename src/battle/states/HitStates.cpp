@@ -16,6 +16,8 @@ constexpr float WeakestLaterPush = 0.5f;
 constexpr float StrongestPush = 1.05f;
 constexpr float WeakBounce = 0.5f;
 constexpr float HitSmokeSpamCooldown = 0.2f;
+// Faster than this a thrown body is falling, not sliding over the floor's bumps.
+constexpr float FallingSpeed = 50;
 // When the knock-down's animation reaches the floor, and the share of the slide that is left after it.
 constexpr float FallSeconds = 0.37f;
 constexpr float SlideAfterFall = 0.1f;
@@ -83,6 +85,7 @@ void CharacterHitHardState::React(bool isFirstHit) {
     mParent.canBeTeleportAtk = true;
     const int animation = Random::Pick(AnimationIndex::HIT_HARD);
     mIsKnockedDown = animation == AnimationIndex::DEAD;
+    mIsLandingAwaited = true;
     mParent.PlayAnimation(animation);
     RunGhost();
     if (!isFirstHit) mParent.UpdateFacingEnemy();
@@ -130,10 +133,13 @@ void CharacterHitHardState::BounceOffWall() {
 }
 
 void CharacterHitHardState::ShowLandingOnFeet() {
-    if (!Body().IsGrounded())
-        mIsAirborne = true;
-    else if (std::exchange(mIsAirborne, false) && !mIsKnockedDown)
-        Effects().SpawnLandingFX();
+    if (!mIsLandingAwaited) return;
+    if (!Body().IsGrounded() && Body().Velocity().y < -FallingSpeed) {
+        mIsFalling = true;
+    } else if (Body().IsGrounded() && mIsFalling) {
+        mIsFalling = mIsLandingAwaited = false;
+        if (!mIsKnockedDown) Effects().SpawnLandingFX();
+    }
 }
 
 void CharacterHitHardState::TrailSmoke() {
@@ -159,6 +165,6 @@ Routine CharacterHitHardState::CRSpawnBreakGround(float delayTime) {
 void CharacterHitHardState::ExitState() {
     CharacterHitState::ExitState();
     mParent.canBeTeleportAtk = false;
-    mIsAirborne = false;
+    mIsFalling = mIsLandingAwaited = false;
     StopGhost();
 }

@@ -57,7 +57,8 @@ private:
     void BounceOffWall();
     void TrailSmoke();
     void GetUpInTime();
-    // A thrown fighter who comes down on its feet; one knocked down breaks the ground instead.
+    // A thrown fighter who comes down on its feet, once for each blow and not on its bounces. One knocked down breaks
+    // the ground instead.
     void ShowLandingOnFeet();
     Routine CRSpawnBreakGround(float delayTime);
 
@@ -66,6 +67,7 @@ private:
     HitDataIndexName mLastHitName = HitDataIndexName::NONE;
     int mSameHitTime = 0;
     bool mIsKnockedDown = false;
-    bool mIsAirborne = false;
+    bool mIsLandingAwaited = false;
+    bool mIsFalling = false;
     float mSmokeCooldown = 0;
 };
