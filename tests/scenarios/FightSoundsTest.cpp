@@ -1,6 +1,6 @@
 // What a fight sounds like: every kind of event in it is heard, each with a sound of its own.
 #include "battle/states/UltimateState.h"
-#include "support/BattleTest.h"
+#include "support/SkillTest.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using enum StateID;
 using testing::Contains;
 using testing::Not;
 
-class FightSounds : public BattleTest {
+class FightSounds : public SkillTest {
 protected:
     // The sounds played since the last call.
     std::vector<std::string> Heard() {
@@ -18,6 +18,8 @@ protected:
         return heard;
     }
 };
+
+class UltimateSounds : public FightSounds, public testing::WithParamInterface<int> {};
 
 TEST_F(FightSounds, TheCallToFightAndAFighterJumpingInAndOutAreHeard) {
     Begin();
@@ -122,5 +124,22 @@ TEST_F(FightSounds, TheLastBlowIsHeardAndTheBellRings) {
     EXPECT_THAT(end, Contains("Fight/Dead"));
     EXPECT_THAT(end, Contains("Menu/Ko"));
 }
+
+// From the moment the world goes dark to the last blow, an ultimate is never silent.
+TEST_P(UltimateSounds, AreHeardAsTheyBeginAndAsTheyStrike) {
+    Duel(GetParam(), GetParam(), -40, 40);
+    Heard();
+    StartUltimate(Player());
+    Do("wait 0.3");
+    EXPECT_THAT(Heard(), Not(testing::IsEmpty())) << "as it begins";
+    Await([] { return Player().stateID() != UltimateSkillStateID; }, 8);
+    EXPECT_GT(Lost(Npc()), 0);
+    const std::vector<std::string> rest = Heard();
+    EXPECT_TRUE(std::ranges::any_of(rest, [](const std::string& sound) {
+        return sound.starts_with("Skill/") || sound.starts_with("Fight/Hit") || sound == "Fight/GroundSmash";
+    })) << testing::PrintToString(rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, UltimateSounds, testing::Range(0, 32));
 
 }  // namespace
