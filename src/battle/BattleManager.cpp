@@ -69,6 +69,7 @@ Routine BattleManager::StartFight() {
     Time::SetTargetFrameRate(GlobalInfo::MaxFPS_AP);
     mFightStarted = true;
     for (BaseCharacter* fighter : {&Player(), &Npc()}) fighter->PlayAnimation(AnimationIndex::PREPARE);
+    AudioManager::I().PlaySound(MenuSoundIndex::READY);
     co_await Seconds(PrepareSeconds);
 
     for (BaseCharacter* fighter : {&Player(), &Npc()}) {

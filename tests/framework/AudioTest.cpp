@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/audio/AudioHandle.h"
 #include "framework/audio/AudioManager.h"
 #include "support/EngineTest.h"
@@ -65,6 +67,24 @@ TEST_F(FrameworkAudio, ALoopEndsWithItsFighter) {
     handle->Obj().Destroy();
     Step();
     EXPECT_TRUE(audio.played.at(0).stopped);
+}
+
+// Each name that the code asks for, a fighter's or the interface's, has a sound, and no two share one.
+TEST_F(FrameworkAudio, EveryIndexHasASoundOfItsOwn) {
+    const auto expectOwnClips = [](const Json& records, std::string_view key, auto first) {
+        std::map<std::string, std::string, std::less<>> clips;
+        for (const Json& record : records.Items()) clips[record[key].AsString()] = record["clip"].AsString();
+        std::set<std::string> distinct;
+        for (auto index = first; !EnumName(index).empty(); index = decltype(first)(int(index) + 1)) {
+            const auto clip = clips.find(EnumName(index));
+            ASSERT_NE(clip, clips.end()) << EnumName(index);
+            EXPECT_NO_THROW(SoundClip::Load(clip->second));
+            EXPECT_TRUE(distinct.insert(clip->second).second) << clip->second << " is played twice";
+        }
+    };
+    expectOwnClips(Resources::ReadJson("CharacterInfo/Parts/Sounds")["soundData"], "soundIndex", SoundIndex::TELEPORT);
+    expectOwnClips(Resources::ReadJson("Scenes/Parts/AudioManager")["AudioManager"]["sounds"], "soundIndex",
+                   MenuSoundIndex::BACK);
 }
 
 }  // namespace

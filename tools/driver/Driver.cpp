@@ -54,15 +54,42 @@ struct Screen {
     Renderer renderer;
 };
 
+// Nothing is heard, but the names of the last sounds that would be are kept, as Fight/Hit1.
+class HeardAudio final : public AudioOut {
+public:
+    static constexpr size_t Kept = 1000;
+
+    explicit HeardAudio(std::deque<std::string>& heard) : mHeard(heard) {}
+
+    void Prepare(const std::string& file) override { mMixer.Prepare(file); }
+    Voice Play(const std::string& file, float volume, float pitch, bool loop) override {
+        const std::filesystem::path path(file);
+        if (volume <= 0) return mMixer.Play(file, volume, pitch, loop);
+        if (mHeard.size() == Kept) mHeard.pop_front();
+        mHeard.push_back((path.parent_path().filename() / path.stem()).string());
+        return mMixer.Play(file, volume, pitch, loop);
+    }
+    Voice PlaySamples(const Samples& samples, float volume) override { return mMixer.PlaySamples(samples, volume); }
+    void Adjust(Voice voice, float volume, float pitch) override { mMixer.Adjust(voice, volume, pitch); }
+    void SetPaused(Voice voice, bool paused) override { mMixer.SetPaused(voice, paused); }
+    void Stop(Voice voice) override { mMixer.Stop(voice); }
+    void SetSuspended(bool suspended) override { mMixer.SetSuspended(suspended); }
+
+private:
+    OpenAlAudio mMixer{OpenAlAudio::Output::None};
+    std::deque<std::string>& mHeard;
+};
+
 double FrameSeconds() { return Time::TargetFrameRate() > 0 ? 1.0 / Time::TargetFrameRate() : Time::FixedDelta; }
 
 }  // namespace
 
 struct Driver::Host {
-    Host(const Device& device, const std::vector<std::filesystem::path>& assets) : http(device), fonts(assets) {}
+    Host(const Device& device, const std::vector<std::filesystem::path>& assets, std::deque<std::string>& heard)
+        : http(device), audio(heard), fonts(assets) {}
 
     DrivenHttp http;
-    OpenAlAudio audio{OpenAlAudio::Output::None};
+    HeardAudio audio;
     DesktopMedia media;
     Fonts fonts;
     std::unique_ptr<Screen> screen;
@@ -76,7 +103,7 @@ Driver::Driver(const DriverOptions& options) : mOptions(options) {
 
 void Driver::Start() {
     const std::vector<std::filesystem::path> assets = AssetFolders(mOptions.extraAssets);
-    mHost = std::make_unique<Host>(device, assets);
+    mHost = std::make_unique<Host>(device, assets, heard);
     mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
                                               PrepareDataFolder(mOptions.dataFolder), assets, *mOptions.seed,
                                               &mHost->media});

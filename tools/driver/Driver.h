@@ -2,6 +2,7 @@
 // inkfist-drive and the scenario tests both play through this class; the commands are in commands/.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -60,6 +61,8 @@ public:
 
     ManualClock clock;
     DrivenDevice device;
+    // The last thousand sounds that were played, as Fight/Hit1, oldest first.
+    std::deque<std::string> heard;
     // Runs after every frame. What it throws fails the command under way.
     std::function<void()> afterFrame;
 

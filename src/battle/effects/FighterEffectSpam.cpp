@@ -59,10 +59,12 @@ void FighterEffectSpam::DespawnPrefabs(const std::vector<Ref<Object>>& prefabs) 
 
 void FighterEffectSpam::ShowAura(bool isShow) {
     if (!isShow) {
+        if (std::exchange(mIsCharging, false)) mAudioHandle->PlaySound(SoundIndex::END_KI);
         mAudioHandle->StopSoundSmooth(SoundIndex::KI_CHARGE_LOOP);
         DespawnOwned();
         return;
     }
+    mIsCharging = true;
     mAudioHandle->PlaySound(SoundIndex::KI_CHARGE_START);
     mAudioHandle->PlaySound(SoundIndex::KI_CHARGE_LOOP);
     mOwned.push_back(SpawnOnBody(auraPrefab));
@@ -81,10 +83,7 @@ void FighterEffectSpam::ActiveSuperAuraFX() {
     mSuperAura = SpawnOnBody(superAuraFx);
 }
 
-void FighterEffectSpam::SpawnJumpFX() {
-    mAudioHandle->PlaySound(SoundIndex::JUMP);
-    SpawnAt(jumpFXPrefab.prefab, CalculatorSpawnPosition(jumpFXPrefab.offset));
-}
+void FighterEffectSpam::SpawnLandingFX() { SpawnAt(jumpFXPrefab.prefab, CalculatorSpawnPosition(jumpFXPrefab.offset)); }
 
 Ref<Object> FighterEffectSpam::SpawnMoveFX(bool isFlip) {
     return SpawnAt(moveFXPrefab.prefab, CalculatorSpawnPosition(moveFXPrefab.offset), isFlip);

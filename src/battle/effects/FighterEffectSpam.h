@@ -44,7 +44,7 @@ public:
     // The burst of a transformation, and the aura that stays for the rest of the battle.
     void ActiveSuperAuraFX();
 
-    void SpawnJumpFX();
+    void SpawnLandingFX();
     Ref<Object> SpawnMoveFX(bool isFlip);
     // Empty when the fighter has no smoke.
     Ref<Object> SpawnSmokeFX();
@@ -67,6 +67,8 @@ private:
     Ref<AudioHandle> mAudioHandle;
     // The charge aura and the dash trails.
     std::vector<Ref<Object>> mOwned;
+    // While the charging aura shows.
+    bool mIsCharging = false;
     Ref<Object> mSuperAura;
     double mNextWallHitTime = -1;
 };

@@ -175,7 +175,7 @@ public:
     // Held still by a skill.
     bool isPause = false;
     // A landing effect is due.
-    bool isSpawnJumpFX = false;
+    bool isSpawnLandingFX = false;
     // A returning shot is back.
     bool isTakeShield = false;
     bool isAssistUltimateSkillState = false;

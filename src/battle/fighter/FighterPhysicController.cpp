@@ -52,11 +52,12 @@ void FighterPhysicController::GetHit(Vec2 movement) {
     mNextMovement = movement;
 }
 
-void FighterPhysicController::Jump(Vec2 velocity) {
-    if (!mIsGrounded || mBecameGrounded || mNextMovement.y <= -JumpTolerance || mNextMovement.y > 0) return;
-    mCharacter->isSpawnJumpFX = true;
+bool FighterPhysicController::Jump(Vec2 velocity) {
+    if (!mIsGrounded || mBecameGrounded || mNextMovement.y <= -JumpTolerance || mNextMovement.y > 0) return false;
+    mCharacter->isSpawnLandingFX = true;
     OnAirMovement = velocity;
     mIsGrounded = false;
+    return true;
 }
 
 void FighterPhysicController::Teleport(Vec2 position) {

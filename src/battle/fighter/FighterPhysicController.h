@@ -18,8 +18,8 @@ public:
     void Move(Vec2 movement) { mNextMovement += movement; }
     // Ends a jump, and replaces what was gathered.
     void GetHit(Vec2 movement);
-    // Only from a stand.
-    void Jump(Vec2 velocity);
+    // Only from a stand: says whether the fighter took off.
+    bool Jump(Vec2 velocity);
     void Teleport(Vec2 position);
     void ForceUpdateCollision() { mForceUpdateCollision = true; }
     // For the one who has answered the contact.

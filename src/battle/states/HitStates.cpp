@@ -16,6 +16,8 @@ constexpr float WeakestLaterPush = 0.5f;
 constexpr float StrongestPush = 1.05f;
 constexpr float WeakBounce = 0.5f;
 constexpr float HitSmokeSpamCooldown = 0.2f;
+// Faster than this a thrown body is falling, not sliding over the floor's bumps.
+constexpr float FallingSpeed = 50;
 // When the knock-down's animation reaches the floor, and the share of the slide that is left after it.
 constexpr float FallSeconds = 0.37f;
 constexpr float SlideAfterFall = 0.1f;
@@ -83,6 +85,7 @@ void CharacterHitHardState::React(bool isFirstHit) {
     mParent.canBeTeleportAtk = true;
     const int animation = Random::Pick(AnimationIndex::HIT_HARD);
     mIsKnockedDown = animation == AnimationIndex::DEAD;
+    mIsLandingAwaited = true;
     mParent.PlayAnimation(animation);
     RunGhost();
     if (!isFirstHit) mParent.UpdateFacingEnemy();
@@ -111,6 +114,7 @@ bool CharacterHitHardState::MayBeCritical(bool isFirstHit) const {
 }
 
 void CharacterHitHardState::ExcuseState() {
+    ShowLandingOnFeet();
     if (mRunStateTime < hitData.moveTime) {
         if (Body().IsHitWall()) BounceOffWall();
         if (Slide()) TrailSmoke();
@@ -126,6 +130,16 @@ void CharacterHitHardState::BounceOffWall() {
     Body().ClearHitWall();
     mHitDirection *= IsFinisher() ? -1 : -WeakBounce;
     Effects().SpawnWallHitFX(mParent.Obj().Position(), {mHitDirection, 0});
+}
+
+void CharacterHitHardState::ShowLandingOnFeet() {
+    if (!mIsLandingAwaited) return;
+    if (!Body().IsGrounded() && Body().Velocity().y < -FallingSpeed) {
+        mIsFalling = true;
+    } else if (Body().IsGrounded() && mIsFalling) {
+        mIsFalling = mIsLandingAwaited = false;
+        if (!mIsKnockedDown) Effects().SpawnLandingFX();
+    }
 }
 
 void CharacterHitHardState::TrailSmoke() {
@@ -151,5 +165,6 @@ Routine CharacterHitHardState::CRSpawnBreakGround(float delayTime) {
 void CharacterHitHardState::ExitState() {
     CharacterHitState::ExitState();
     mParent.canBeTeleportAtk = false;
+    mIsFalling = mIsLandingAwaited = false;
     StopGhost();
 }

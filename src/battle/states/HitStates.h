@@ -57,6 +57,9 @@ private:
     void BounceOffWall();
     void TrailSmoke();
     void GetUpInTime();
+    // A thrown fighter who comes down on its feet, once for each blow and not on its bounces. One knocked down breaks
+    // the ground instead.
+    void ShowLandingOnFeet();
     Routine CRSpawnBreakGround(float delayTime);
 
     RoutineHandle mBreakGroundEffect;
@@ -64,5 +67,7 @@ private:
     HitDataIndexName mLastHitName = HitDataIndexName::NONE;
     int mSameHitTime = 0;
     bool mIsKnockedDown = false;
+    bool mIsLandingAwaited = false;
+    bool mIsFalling = false;
     float mSmokeCooldown = 0;
 };

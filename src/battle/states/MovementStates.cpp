@@ -22,9 +22,9 @@ void FootworkState::ShowJumpOrStand() const {
 }
 
 void FootworkState::ShowDueLanding() const {
-    if (!Body().IsGrounded() || !mParent.isSpawnJumpFX) return;
-    Effects().SpawnJumpFX();
-    mParent.isSpawnJumpFX = false;
+    if (!Body().IsGrounded() || !mParent.isSpawnLandingFX) return;
+    Effects().SpawnLandingFX();
+    mParent.isSpawnLandingFX = false;
 }
 
 void CharacterIdleState::ExcuseState() {
@@ -53,9 +53,10 @@ void CharacterIdleState::CheckNextState() {
 void CharacterMoveState::ExcuseState() { Advance(Input().moveX, Input().moveY > JumpTilt || Body().IsRising()); }
 
 void CharacterMoveState::Advance(float direction, bool jump) {
-    if (jump)
-        Body().Jump({direction * GlobalInfo::CharacterJump.x, GlobalInfo::CharacterJump.y});
-    else if (Body().IsGrounded())
+    if (jump) {
+        if (Body().Jump({direction * GlobalInfo::CharacterJump.x, GlobalInfo::CharacterJump.y}))
+            PlaySound(SoundIndex::JUMP);
+    } else if (Body().IsGrounded())
         Body().Move({direction * mMoveSpeed * Time::Delta(), 0});
     mParent.UpdateFacingEnemy();
     UpdateAnimation(direction);

@@ -13,6 +13,7 @@ constexpr float JumpOutSeconds = 0.25f;
 
 void CharacterDeadState::EnterState() {
     Begin();
+    PlaySound(SoundIndex::DEAD);
     mParent.PlayAnimation(AnimationIndex::DEAD);
     mParent.UpdateFacingEnemy();
 }
@@ -32,10 +33,10 @@ void CharacterWinState::ExcuseState() {
     mParent.PlayFlourish(celebration);
 }
 
-void CharacterAssistJumpState::BeginJump(int animation, float seconds) {
+void CharacterAssistJumpState::BeginJump(int animation, float seconds, SoundIndex sound) {
     Begin();
     mParent.PlayAnimation(animation);
-    PlaySound(SoundIndex::TELEPORT);
+    PlaySound(sound);
     mAnimTime = seconds;
     mParent.ForceFacingEnemy();
 }
@@ -47,7 +48,7 @@ void CharacterAssistJumpState::CheckNextState() {
 void CharacterAssistJumpInState::EnterState() {
     mParent.Obj().SetPosition(EntryPoint());
     mParent.ShowCharacter();
-    BeginJump(AnimationIndex::TELEPORT_SHOW, JumpInSeconds);
+    BeginJump(AnimationIndex::TELEPORT_SHOW, JumpInSeconds, SoundIndex::START_BATTLE);
 }
 
 // In the place of the fighter that it joins; after a defeat, halfway to the view's edge, away from the opponent.
@@ -63,7 +64,9 @@ Vec2 CharacterAssistJumpInState::EntryPoint() const {
     return {center + edge / 2, current->Obj().Position().y};
 }
 
-void CharacterAssistJumpOutState::EnterState() { BeginJump(AnimationIndex::TELEPORT_HIDE, JumpOutSeconds); }
+void CharacterAssistJumpOutState::EnterState() {
+    BeginJump(AnimationIndex::TELEPORT_HIDE, JumpOutSeconds, SoundIndex::TELEPORT);
+}
 
 void CharacterAssistJumpOutState::CheckNextState() {
     if (mAnimTime <= 0) mParent.HideCharacter();

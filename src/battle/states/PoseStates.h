@@ -31,7 +31,7 @@ public:
     void CheckNextState() override;
 
 protected:
-    void BeginJump(int animation, float seconds);
+    void BeginJump(int animation, float seconds, SoundIndex sound);
 
     float mAnimTime = 0;
 };

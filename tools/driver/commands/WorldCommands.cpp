@@ -22,6 +22,13 @@ void Restart(const Call& call) { call.driver.Restart(); }
 
 void Shot(const Call& call) { call.driver.Picture().SaveOpaquePng(call.arguments[0]); }
 
+void Heard(const Call& call) {
+    Json heard = Json::Array();
+    for (const std::string& sound : call.driver.heard) heard.Push(sound);
+    call.reply.Set("heard", std::move(heard));
+    call.driver.heard.clear();
+}
+
 void Spawn(const Call& call) {
     const Vec2 position(call.Number(1, 0), call.Number(2, 0));
     const Ref<Object> object = Resources::LoadTemplate(call.arguments[0]).InstantiateAsleep();
@@ -37,6 +44,7 @@ const Commands::Table Added{
     {"resume", "brings it back", Resume},
     {"restart", "quits the game and starts it again", Restart},
     {"shot FILE", "draws this frame to a PNG", Shot},
+    {"heard", "lists the sounds played since it was last asked, as Fight/Hit1", Heard},
     {"spawn PATH [X Y]", "adds a template to the scene", Spawn},
 };
 
