@@ -1,6 +1,7 @@
 #include "app/GlobalInfo.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/modes/TournamentManager.h"
+#include "data/packs/GameIAP.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
@@ -127,6 +128,22 @@ TEST_P(BattleExits, LandOnTheRightScreenWithTheClockRunning) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, BattleExits, testing::Range(0, int(std::size(WaysOut))),
                          [](const auto& each) { return WaysOut[each.param].name; });
+
+TEST_F(BattleResults, ABuyerOfTheRemoveAdsOfferMeetsNeitherAnInterstitialNorTheBanner) {
+    // The purchase is saved, so it outlives the restarts.
+    for (const bool bought : {false, true})
+        for (const WayOut& way : {WaysOut[0], WaysOut[1], WaysOut[2]}) {
+            SCOPED_TRACE(fmt::format("{} {}", way.name, bought));
+            Restart();
+            Fight(way.battle);
+            Record().SetRateStatus(true);
+            if (bought) GameIAP::I().ExternalPurchaseRemoveAdsOffer();
+            Do(way.steps);
+            EXPECT_EQ(CountAds(), bought ? 0 : 1);
+            EXPECT_EQ(State()["screens"].Items().at(0), way.screen);
+            EXPECT_EQ(CanPress("AdBanner"), !bought);
+        }
+}
 
 TEST_F(BattleResults, QuittingATournamentAsksFirstAndLosesTheMatch) {
     Fight("TOURNAMENT 0 1");
