@@ -71,7 +71,7 @@ def main():
     count = sum(f["frames"] for f in all_frames)
     over = sum(f.get("over16_7ms", 0) for f in all_frames)
     late = sum(len(f["lateReads"]) for f in all_frames)
-    print(f"{int(count)} fight frames; median of the fights' medians {statistics.median(f['medianMs'] for f in all_frames)} ms, "
+    print(f"{int(count)} fight frames; median of the fights' medians {statistics.median(f['medianMs'] for f in all_frames):.1f} ms, "
           f"{int(over)} over 16.7 ms, {late} pictures read late; memory {answers[-1]}")
 
 
