@@ -11,6 +11,7 @@
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -148,6 +149,14 @@ void BattleManager::CreateSide(BattleInformation& side, std::span<const int> lin
 }
 
 BaseCharacter& BattleManager::CreateFighter(BattleInformation& side, size_t slot, int fighterId) {
+    // The HUD shows the fighter's figure as it calls its ultimate, and the count of its hits; only tables name these,
+    // so they are named here with what the fighter's templates name, to be read before they are first seen.
+    const NamedPictures named;
+    const ConfigFighterRecord* record = ConfigDataManager::configFighter->GetRecord(fighterId);
+    if (record && record->avatar_full) NamedPictures::Note(record->avatar_full);
+    for (const Sprite& words : GlobalInfo::I().Hits)
+        if (words) NamedPictures::Note(words);
+
     const bool isPlayer = &side == &PlayerInfo;
     std::erase(mRemainFighters, fighterId);
     std::vector<CharacterInfo> levels = LoadLevels(fighterId);

@@ -207,7 +207,7 @@ TEST_F(DrawingTest, ReadingAheadComesToRestWhenMoreIsNamedThanFits) {
     EXPECT_LE(gpu.writes, int(likely.size()) * 5 * 2);
 }
 
-TEST_F(DrawingTest, ATemplateThatIsAskedForAgainNamesItsPicturesAgainAndATableNamesNone) {
+TEST_F(DrawingTest, ATemplateThatIsAskedForOrShownAgainNamesItsPicturesAgainAndATableNamesNone) {
     assets.Write("Spark.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Gold"}})");
     assets.Write("Other.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Lock"}})");
     assets.Write("Table.json", R"(["Art/Icons/Tick"])");
@@ -217,6 +217,8 @@ TEST_F(DrawingTest, ATemplateThatIsAskedForAgainNamesItsPicturesAgainAndATableNa
     Resources::Load<std::vector<Sprite>>("Table");
     Resources::Load<std::vector<Template>>("Effects");
     EXPECT_EQ(NamedPictures::All(), (std::vector{Sprite::Load("Art/Icons/Lock"), Sprite::Load("Art/Icons/Gold")}));
+    Resources::NamePicturesAgain("Other");
+    EXPECT_EQ(NamedPictures::All(), (std::vector{Sprite::Load("Art/Icons/Gold"), Sprite::Load("Art/Icons/Lock")}));
 }
 
 TEST(TexturePool, EndlessNewcomersNeitherGrowItNorKeepOutWhatStaysInUse) {

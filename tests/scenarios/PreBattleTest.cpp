@@ -1,8 +1,10 @@
 // What the pre-battle screen books for the player on the way into a battle.
 #include "app/GameManager.h"
+#include "app/GlobalInfo.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
 #include "data/tables/ConfigDataManager.h"
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/BattleTest.h"
@@ -47,6 +49,15 @@ TEST_F(PreBattle, ItLiftsOnFightersWhoFaceEachOther) {
     Do("until BattleMenu; wait 0.1");
     EXPECT_GT(Player().bodyTrans->LocalScale().x, 0);
     EXPECT_LT(Npc().bodyTrans->LocalScale().x, 0);
+}
+
+// The HUD shows them as an ultimate is called and hits land, and only tables name them.
+TEST_F(PreBattle, EachFighterNamesItsFigureAndTheHitCountsToBeReadAhead) {
+    Begin("VERSUS 0 1");
+    const std::vector<Sprite>& named = NamedPictures::All();
+    std::vector<Sprite> shown = GlobalInfo::I().Hits;
+    for (const int id : {0, 1}) shown.push_back(ConfigDataManager::Fighter(id).avatar_full);
+    for (const Sprite& picture : shown) EXPECT_TRUE(std::ranges::count(named, picture)) << picture->path;
 }
 
 TEST_F(PreBattle, WithNoOneElseToDrawItIsAMirrorMatch) {

@@ -47,8 +47,8 @@ private:
 };
 
 struct Screen {
-    Screen(glm::ivec2 size, Fonts& fonts)
-        : window("", size, GlWindow::Mode::Offscreen), renderer(window.Device(), fonts) {}
+    Screen(glm::ivec2 size, Fonts& fonts, GlWindow::Mode mode)
+        : window("Inkfist (driven)", size, mode), renderer(window.Device(), fonts) {}
 
     GlWindow window;
     Renderer renderer;
@@ -93,6 +93,8 @@ struct Driver::Host {
     DesktopMedia media;
     Fonts fonts;
     std::unique_ptr<Screen> screen;
+    DrawList drawing;
+    std::vector<double> frameSeconds;
 };
 
 Driver::Driver(const DriverOptions& options) : mOptions(options) {
@@ -108,6 +110,11 @@ void Driver::Start() {
                                               PrepareDataFolder(mOptions.dataFolder), assets, *mOptions.seed,
                                               &mHost->media});
     mWorld->SetScreenSize(mOptions.size);
+    if (mOptions.window) {
+        mHost->screen = std::make_unique<Screen>(mOptions.size, mHost->fonts, GlWindow::Mode::Windowed);
+        // A frame is timed for its work, not for the wait for the display.
+        mHost->screen->window.SetVerticalSync(false);
+    }
     mWorld->LoadScene(mOptions.scene.empty() ? "Scenes/Main" : mOptions.scene);
 }
 
@@ -150,8 +157,34 @@ void Driver::Step() {
     const double seconds = FrameSeconds();
     clock.Advance(seconds);
     mSecondsRun += seconds;
-    World::I().Step(seconds);
+    if (mOptions.window)
+        StepInWindow(seconds);
+    else
+        World::I().Step(seconds);
     if (afterFrame) afterFrame();
+}
+
+// As the game's own loop does it.
+void Driver::StepInWindow(double seconds) {
+    Screen& screen = *mHost->screen;
+    const auto start = std::chrono::steady_clock::now();
+    World::I().Step(seconds, &mHost->drawing);
+    screen.renderer.Draw(mHost->drawing);
+    screen.window.Present();
+    screen.renderer.ReadAhead();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    mHost->frameSeconds.push_back(took.count());
+}
+
+size_t Driver::TextureBytes() const { return mHost->screen ? mHost->screen->renderer.TextureBytes() : 0; }
+
+Driver::Drawn Driver::TakeDrawn() {
+    Drawn drawn;
+    if (!mHost->screen) return drawn;
+    drawn.frameSeconds = std::exchange(mHost->frameSeconds, {});
+    for (auto& late : mHost->screen->renderer.TakeLateReads())
+        drawn.lateReads.emplace_back(std::move(late.file), late.waitedSeconds);
+    return drawn;
 }
 
 void Driver::Wait(double seconds) {
@@ -168,7 +201,8 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 Bitmap Driver::Picture() {
-    if (!mHost->screen) mHost->screen = std::make_unique<Screen>(World::I().ScreenSize(), mHost->fonts);
+    if (!mHost->screen)
+        mHost->screen = std::make_unique<Screen>(World::I().ScreenSize(), mHost->fonts, GlWindow::Mode::Offscreen);
     DrawList drawing;
     World::I().Draw(drawing);
     mHost->screen->renderer.Draw(drawing);

@@ -17,6 +17,8 @@ class World;
 
 struct DriverOptions : RunOptions {
     Clock::Instant time = ManualClock().now;
+    // Draws every frame in a window, as the game does, and times it.
+    bool window = false;
 };
 
 // The machine as the driven game sees it: the same everywhere, and it records what is asked of it.
@@ -59,6 +61,17 @@ public:
     // This frame as the window would show it. GL starts with the first picture.
     Bitmap Picture();
 
+    // What the frames drawn in the window have cost since this was last asked. Empty without a window.
+    struct Drawn {
+        // Of each frame: its step, its drawing, showing it, and reading pictures ahead.
+        std::vector<double> frameSeconds;
+        // The pictures that a frame had to wait for, and for how long.
+        std::vector<std::pair<std::string, double>> lateReads;
+    };
+    Drawn TakeDrawn();
+    // Of the window's textures; 0 without one.
+    size_t TextureBytes() const;
+
     ManualClock clock;
     DrivenDevice device;
     // The last thousand sounds that were played, as Fight/Hit1, oldest first.
@@ -70,6 +83,7 @@ private:
     struct Host;
 
     void Start();
+    void StepInWindow(double seconds);
 
     DriverOptions mOptions;
     std::vector<std::string> mFaults;

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         options);
     commandLine.Add("--time", "UTC", "the wall clock at the start (2030-01-01T12:00:00Z)",
                     [&options](const std::string& value) { options.time = ReadTime(value); });
+    commandLine.Add("--window", "", "draws every frame in a window, as the game does, and times it",
+                    [&options](const std::string&) { options.window = true; });
     if (const std::optional<int> exitCode = commandLine.Read(argc, argv)) return *exitCode;
     if (options.dataFolder.empty()) return commandLine.Refuse("--data-dir is required");
 

@@ -77,6 +77,12 @@ Template Resources::LoadTemplate(std::string_view path) {
     return loaded;
 }
 
+void Resources::NamePicturesAgain(std::string_view path) {
+    const NamedPictures named;
+    if (const auto cached = sCache->templates.find(path); cached != sCache->templates.end())
+        for (const Sprite& picture : cached->second.pictures) NamedPictures::Note(picture);
+}
+
 Template Resources::ParseTemplate(std::string_view text) {
     const std::string place = "(text)";
     return Template(ComposeJson(ParseContent(text, place), place), ReadContext(place), "Object");

@@ -21,6 +21,8 @@ public:
 
     // Also loads every template that it names.
     static Template LoadTemplate(std::string_view path);
+    // Names the pictures of a loaded template once more, as a copy made of it long ago is about to be seen again.
+    static void NamePicturesAgain(std::string_view path);
     // A template from text, for tests and tools.
     static Template ParseTemplate(std::string_view text);
 

@@ -56,12 +56,14 @@ Ref<BaseUIMenu> CanvasManager::Init(std::string dataPath, std::string_view defau
 }
 
 Ref<BaseUIMenu> CanvasManager::TakeOrCreate(const std::string& identifier) {
+    const std::string path = mDefaultDataPath + identifier;
     if (Screens& cached = mUICached[identifier]; !cached.empty()) {
         const Ref<BaseUIMenu> menu = cached.back();
         cached.pop_back();
+        // So that its pictures are read ahead before those of screens that were seen since.
+        Resources::NamePicturesAgain(path);
         return menu;
     }
-    const std::string path = mDefaultDataPath + identifier;
     if (!Resources::Exists(path)) {
         Log::Error("[CanvasManager] There is no screen {}", path);
         return {};

@@ -6,13 +6,11 @@ namespace {
 
 constexpr unsigned MostWorkers = 6;
 constexpr int SmallestLevelSide = 4;
-// A picture this wide is scenery: it is seen at about its own size, and its halvings would only cost memory.
-constexpr int SceneryWidth = 1500;
 
 std::vector<Bitmap> ReadLevels(const std::string& file) {
     std::vector<Bitmap> levels;
     levels.push_back(Bitmap::Load(file));
-    if (levels.front().Width() >= SceneryWidth) return levels;
+    if (PictureReader::IsScenery({levels.front().Width(), levels.front().Height()})) return levels;
     while (std::max(levels.back().Width(), levels.back().Height()) > SmallestLevelSide)
         levels.push_back(levels.back().Halved());
     return levels;

@@ -1,6 +1,8 @@
 // Decodes picture files on a few threads of its own, in the order in which they are asked for.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -18,9 +20,14 @@ public:
 
     PictureReader();
 
+    // A picture this wide is scenery: it is seen at about its own size, and its halvings would only cost memory.
+    static bool IsScenery(glm::vec2 raster) { return raster.x >= SceneryWidth; }
+
     Levels Read(std::string file);
 
 private:
+    static constexpr float SceneryWidth = 1500;
+
     using Job = std::packaged_task<std::vector<Bitmap>()>;
 
     void Work(std::stop_token stop);

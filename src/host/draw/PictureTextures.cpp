@@ -12,9 +12,11 @@ using Housing = TexturePool::Housing;
 
 constexpr float LargestAtlasSide = 512;
 constexpr float LargestAtlasArea = 384 * 384;
-constexpr size_t OwnTextureBudget = 26 << 20;
+// A fight needs its arena, its HUD, the figures of both fighters and the art of their skills at hand.
+constexpr size_t OwnTextureBudget = 34 << 20;
 constexpr std::chrono::milliseconds ReadAheadPerFrame{1};
 constexpr size_t MostReadingsAhead = 3;
+constexpr size_t MostLateReadsKept = 512;
 // About what the atlas's share for pictures holds, given the gaps on its shelves.
 constexpr size_t AtlasReadAheadBudget = 20 << 20;
 
@@ -26,7 +28,10 @@ Housing HousingOf(const Sprite& sprite) {
 }
 
 // The halvings add a third at most.
-size_t BytesOf(const Sprite& sprite) { return size_t(sprite->raster.x * sprite->raster.y) * sizeof(Pixel) * 4 / 3; }
+size_t BytesOf(const Sprite& sprite) {
+    const size_t bytes = size_t(sprite->raster.x * sprite->raster.y) * sizeof(Pixel);
+    return PictureReader::IsScenery(sprite->raster) ? bytes : bytes * 4 / 3;
+}
 
 bool IsSolidWhite(const Bitmap& bitmap) {
     const std::span pixels(bitmap.Data(), size_t(bitmap.Width()) * bitmap.Height());
@@ -42,6 +47,12 @@ PictureTextures::~PictureTextures() {
     for (const auto& [picture, live] : mLive) mDevice.DeleteTexture(live.region.texture);
 }
 
+size_t PictureTextures::OwnBytes() const {
+    size_t bytes = mPool.OwnBytes();
+    for (const auto& [picture, live] : mLive) bytes += size_t(live.raster.x * live.raster.y) * sizeof(Pixel);
+    return bytes;
+}
+
 void PictureTextures::BeginFrame() {
     mPool.BeginFrame();
     std::erase_if(mLive, [this](const auto& pair) {
@@ -54,8 +65,14 @@ void PictureTextures::BeginFrame() {
 std::span<const TextureRegion> PictureTextures::Levels(const Sprite& sprite) {
     if (sprite->file.empty()) return LiveLevels(sprite);
     if (const TexturePool::Entry* kept = mPool.Find(sprite->file)) return kept->layers;
+    const auto start = std::chrono::steady_clock::now();
     Request(sprite);
-    return TakeIn(sprite->file).layers;
+    const std::span<const TextureRegion> layers = TakeIn(sprite->file).layers;
+    if (mLateReads.size() < MostLateReadsKept) {
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        mLateReads.push_back({sprite->file, waited.count()});
+    }
+    return layers;
 }
 
 void PictureTextures::Request(const Sprite& sprite) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "engine/draw/Sprite.h"
 #include "host/draw/PictureReader.h"
@@ -22,6 +23,16 @@ public:
     void Request(const Sprite& sprite);
     // Keeps as many of the latest of these at hand as there is room for. It takes a few milliseconds at most.
     void ReadAhead(std::span<const Sprite> likely);
+
+    // A picture that was not at hand when it was first drawn, and how long the frame waited for it.
+    struct LateRead {
+        std::string file;
+        double waitedSeconds = 0;
+    };
+    // Those since this was last asked; the oldest few hundred, if it is never asked.
+    std::vector<LateRead> TakeLateReads() { return std::exchange(mLateReads, {}); }
+    // Of the textures of their own, pictures filled by the game among them.
+    size_t OwnBytes() const;
 
 private:
     // A picture that the game fills itself, such as a frame of video.
@@ -49,4 +60,5 @@ private:
     std::vector<Sprite> mLikely;
     bool mMayClearAtlas = false;
     std::map<std::shared_ptr<const Picture>, Live> mLive;
+    std::vector<LateRead> mLateReads;
 };

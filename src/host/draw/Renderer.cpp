@@ -96,6 +96,10 @@ Renderer::Renderer(GraphicsDevice& device, Fonts& fonts)
 
 Renderer::~Renderer() { mDevice.DeleteTexture(mAtlas); }
 
+size_t Renderer::TextureBytes() const {
+    return size_t(AtlasSize.x) * AtlasSize.y * sizeof(Pixel) + mPictures.OwnBytes() + mTexts.OwnBytes();
+}
+
 void Renderer::Draw(const DrawList& list) {
     mPictures.BeginFrame();
     mTexts.BeginFrame();

@@ -17,6 +17,9 @@ public:
     void ReadAhead();
     // Of the last frame.
     int DrawCalls() const { return int(mFrame.calls.size()); }
+    std::vector<PictureTextures::LateRead> TakeLateReads() { return mPictures.TakeLateReads(); }
+    // Of all its textures, the atlas among them.
+    size_t TextureBytes() const;
 
 private:
     void AddTriangles(const DrawList& list, const DrawList::Command& command);

@@ -51,6 +51,8 @@ public:
     // Whether something has not fitted into the atlas since it was last cleared.
     bool HasOverflowed() const { return mOverflowed; }
     bool Holds(const std::string& key) const { return mKept.contains(key); }
+    // Of the textures of its own, not of its share of the atlas.
+    size_t OwnBytes() const { return mOwnBytes; }
     // Counts as a use.
     const Entry* Find(const std::string& key);
     // What no longer fits into the atlas gets its own textures.

@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/GlobalInfo.h"
 #include "battle/BattleManager.h"
+#include "battle/arena/MapInfo.h"
 #include "battle/fighter/BaseCharacter.h"
 #include "battle/fighter/FighterPhysicController.h"
 #include "data/player/GameData.h"
@@ -84,10 +85,33 @@ void Set(const Call& call) {
 
 void Fight(const Call& call) {
     const Ref<BattleManager> battle = RunningBattle(call);
-    SimplePlayer::Fight(call.driver, call.Number(0, LongestFightSeconds));
+    // How often each side began an ultimate.
+    int ultimates[2] = {};
+    bool wasInUltimate[2] = {};
+    const auto countUltimates = [&] {
+        if (!HasFighters()) return;
+        const BaseCharacter* fighters[] = {&BattleManager::I().Player(), &BattleManager::I().Npc()};
+        for (size_t side = 0; side < 2; ++side) {
+            const bool isInUltimate = fighters[side]->stateID() == StateID::UltimateSkillStateID;
+            ultimates[side] += isInUltimate && !std::exchange(wasInUltimate[side], isInUltimate);
+            wasInUltimate[side] = isInUltimate;
+        }
+    };
+    const std::function<void()> outer = std::exchange(call.driver.afterFrame, [&] {
+        countUltimates();
+        if (outer) outer();
+    });
+    try {
+        SimplePlayer::Fight(call.driver, call.Number(0, LongestFightSeconds));
+    } catch (...) {
+        call.driver.afterFrame = outer;
+        throw;
+    }
+    call.driver.afterFrame = outer;
     const bool decided = battle && battle->IsDecided();
     if (!decided && call.arguments.empty()) throw CommandError("the battle has not been decided");
     call.reply.Set("winner", !decided ? Json() : Json(battle->Player().isDead() ? "p2" : "p1"));
+    call.reply.Set("ultimates", Json::Object({{"p1", double(ultimates[0])}, {"p2", double(ultimates[1])}}));
 }
 
 Json Describe(const BaseCharacter& fighter) {
@@ -103,7 +127,10 @@ Json Describe(const BaseCharacter& fighter) {
 
 Json DescribeBattle() {
     if (!HasFighters()) return {};
-    return Json::Object({{"p1", Describe(BattleManager::I().Player())}, {"p2", Describe(BattleManager::I().Npc())}});
+    const BattleManager& battle = BattleManager::I();
+    return Json::Object({{"arena", battle.currentMap ? Json(battle.currentMap->Obj().name) : Json()},
+                         {"p1", Describe(battle.Player())},
+                         {"p2", Describe(battle.Npc())}});
 }
 
 const Commands::Table Added{
