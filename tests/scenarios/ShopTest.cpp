@@ -1,10 +1,12 @@
 #include "app/GlobalInfo.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
+#include "data/tables/ConfigFighter.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/CanvasManager.h"
+#include "screens/menus/common/Navigation.h"
 #include "screens/menus/shop/ShopCharacterItem.h"
 #include "screens/menus/shop/ShopMenu.h"
 #include "screens/menus/wheel/CasinoRewards.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-enum FighterId { Cinder = 2, Lash = 8, Volt = 9, Shrike = 16, Ember = 19, Heron = 26 };
+enum FighterId { Cinder = 2, Lash = 8, Volt = 9, Shrike = 16, Ember = 19, Onyx = 20, Crown = 21, Heron = 26 };
 
 struct ShopTest : StoreScenario {
     static std::vector<Ref<ShopCharacterItem>> Cards() {
@@ -173,6 +175,20 @@ TEST_F(ShopTest, ASuggestedFighterIsUnlockedOnItsCardInBothLayouts) {
     Watch("Lash/BuyButton");
     CloseReward();
     EXPECT_TRUE(Shows("UNLOCKED"));
+}
+
+// The story map under a defeat's suggestions is left for the map or the modes, not kept beneath them.
+TEST_F(ShopTest, ASuggestionsWayToItsFighterLeavesTheScreenBeneath) {
+    const std::pair<FighterId, const char*> cases[] = {{Onyx, "StoryModeMenu_New"}, {Crown, "GameModeMenu"}};
+    Do("returning");
+    for (const auto& [fighter, way] : cases) {
+        GoTo(*CanvasManager::GetCurrentMenu(), GlobalInfo::UIMenuStoryMode);
+        CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter(), {&ConfigDataManager::Fighter(fighter)});
+        Do("wait 0.5");
+        Tap(ConfigDataManager::Fighter(fighter).name + "/BuyButton");
+        Tap("ButtonYes");
+        EXPECT_EQ(State()["screens"].Dump(), fmt::format(R"(["{}"])", way));
+    }
 }
 
 TEST_F(ShopTest, TheCommonChestComesBackAfterADay) {

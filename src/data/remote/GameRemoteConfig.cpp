@@ -3,7 +3,6 @@
 #include "data/player/GameData.h"
 #include "data/remote/NumberText.h"
 #include "data/tables/ConfigDataManager.h"
-#include "engine/base/Log.h"
 
 REGISTER_COMPONENT(GameRemoteConfig);
 
@@ -131,7 +130,6 @@ void GameRemoteConfig::ApplyAdRules() {
     ApplySwitch(PREBATTLE_ADS, PreBattleAdsFeature);
     ApplySwitch(REMOTE_INTERSTITIAL, RemoveInterstitial);
     ApplySwitch(SHOWLOADINGPOPUP, IsShowLoadingPopup, &mSaveData._isShowLoadingPopup);
-    if (GetValue(SHOWLOADINGPOPUP)) Log::Error("IsShowLoadingPopup: {}", IsShowLoadingPopup ? "True" : "False");
     ApplyText(ADSTIMECOUNTER, mSaveData.AdsTimeCounter, &GameRemoteConfig::GetValueAdsTimeCounter);
     Apply(INACTIVE_ADS_TIME, [this](Value value) { SetInactiveAdsTime(value.GetIntValue()); });
     Apply(PREADS_RATE, [this](Value value) {

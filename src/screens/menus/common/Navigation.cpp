@@ -9,9 +9,15 @@
 #include "framework/ui/CanvasManager.h"
 
 Ref<BaseUIMenu> GoTo(BaseUIMenu& from, std::string_view identifier, const ScreenParams& params) {
+    // A popup belongs to the menu beneath it, which a way to another menu leaves as well; kept, it would be open
+    // twice once the way leads back to it.
+    const Ref<BaseUIMenu> beneath =
+        from._UILayer == eUILayer::Popup ? CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu) : nullptr;
     const Ref<BaseUIMenu> next = CanvasManager::Push(identifier, params);
+    if (!next) return next;
     // A push on the Menu layer has already closed a popup.
-    if (next && from.IsLive()) from.Pop();
+    if (from.IsLive()) from.Pop();
+    if (beneath && next->_UILayer == eUILayer::Menu && beneath->IsLive()) beneath->Pop();
     return next;
 }
 

@@ -5,7 +5,8 @@
 
 #include "framework/ui/BaseUIMenu.h"
 
-// Pushes the next screen, then closes `from`. If the push fails `from` stays, so the window is never left empty.
+// Pushes the next screen, then closes `from`, and the menu beneath `from` if that is a popup and the next screen a
+// menu. If the push fails `from` stays, so the window is never left empty.
 Ref<BaseUIMenu> GoTo(BaseUIMenu& from, std::string_view identifier, const ScreenParams& params = {});
 
 // Whether the story has come far enough for the tournament. If not, a popup says how far it must come.
