@@ -119,6 +119,23 @@ TEST_F(RendererTest, AVeilOverTheWholeScreenBlendsAsASmallOneDoes) {
     }
 }
 
+TEST_F(RendererTest, ARoundPictureLeavesOutOnlyItsClearCornersAndMiddle) {
+    const Sprite plain = Saved(RedOverGreen());
+    Picture round = *plain.Shared();
+    round.round = true;
+    round.hollow = 0.5f;
+    list.Quad(Sprite(std::make_shared<Picture>(round)), {}, Square, {});
+    Draw();
+    EXPECT_EQ(At(50, 90), Red);
+    EXPECT_EQ(At(50, 10), Green);
+    EXPECT_EQ(At(2, 40), Green) << "the sides touch the circle";
+    EXPECT_EQ(At(96, 60), Red);
+    EXPECT_EQ(At(2, 2), Black) << "a corner";
+    EXPECT_EQ(At(97, 97), Black) << "a corner";
+    EXPECT_EQ(At(50, 50), Black) << "the middle";
+    EXPECT_EQ(At(50, 78), Red) << "just outside the middle";
+}
+
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {
     Bitmap stripes(256, 256, Black);
     for (int y = 0; y < 256; y += 2) std::fill_n(&stripes.At(0, y), 256, White);

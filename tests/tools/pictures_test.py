@@ -39,6 +39,9 @@ class PictureBuild(unittest.TestCase):
             self.index()["Art/Bar"],
             {"size": [10, 20], "raster": [5, 10], "pivot": [0.5, 0.5], "border": [1, 2, 3, 4], "ppu": 1, "repeat": True},
         )
+        self.build(Ring=svg('width="8" height="8" data-round="1 0.8"'), Dot=svg('width="8" height="8" data-round="1"'))
+        self.assertEqual([self.index()["Art/Ring"][key] for key in ("round", "hollow")], [True, 0.8])
+        self.assertEqual([self.index()["Art/Dot"][key] for key in ("round", "hollow")], [True, 0])
 
     def test_only_what_changed_or_links_to_a_change_is_redrawn(self):
         def parts(color):
@@ -60,6 +63,7 @@ class PictureBuild(unittest.TestCase):
             (svg('width="10"'), '"height"'),
             (svg('width="1" height="1" data-pivot="top"'), "data-pivot"),
             (svg('width="1" height="1" data-pivto="0 0"'), "data-pivto"),
+            (svg('width="1" height="1" data-round="1 1"'), "data-round"),
             (svg(body='<use href="Lost.svg#a"/>'), "Lost.svg"),
         ]:
             with self.subTest(fault):

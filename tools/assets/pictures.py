@@ -8,6 +8,8 @@ An SVG's root element describes the picture:
     data-ppu        nominal pixels a world unit (default 1)
     data-raster     raster pixels a nominal pixel (default 2)
     data-repeat     "1" if it tiles or scrolls
+    data-round      "1" if nothing shows outside the circle inscribed in it; "1 H" if, as in a ring, nothing shows
+                    either within that share H of the circle's radius
 
 Rasters are kept in a cache by the hash of what they were made from, so only a changed picture is drawn again,
 whichever checkout or build folder asks. The cache is pictures/ in $INKFIST_CACHE, else in inkfist/ of the
@@ -29,7 +31,14 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
-DEFAULTS = {"data-pivot": "0.5 0.5", "data-border": "0 0 0 0", "data-ppu": "1", "data-raster": "2", "data-repeat": "0"}
+DEFAULTS = {
+    "data-pivot": "0.5 0.5",
+    "data-border": "0 0 0 0",
+    "data-ppu": "1",
+    "data-raster": "2",
+    "data-repeat": "0",
+    "data-round": "0",
+}
 LINKED_FILE = re.compile(rb'href="(?!data:)([^"#]+)')
 
 
@@ -66,6 +75,7 @@ def describe(source):
     raster = [max(1, round(side * scale)) for side in size]
     if max(raster) > MAX_RASTER_SIDE:
         raise PictureError(f"a raster of {raster[0]} x {raster[1]} is too large; lower data-raster")
+    rounded, hollow = round_of(root)
     return {
         "size": size,
         "raster": raster,
@@ -73,7 +83,21 @@ def describe(source):
         "border": numbers(root, "data-border", 4),
         "ppu": ppu,
         "repeat": numbers(root, "data-repeat") != [0],
+        # Only where they apply, so that an index from before them still holds.
+        **({"round": True, "hollow": hollow} if rounded else {}),
     }
+
+
+def round_of(root):
+    """Whether nothing shows outside the inscribed circle, and the clear share of its radius within."""
+    text = root.get("data-round", DEFAULTS["data-round"])
+    count = len(text.split())
+    given = numbers(root, "data-round", count) if count in (1, 2) else []
+    if given[:1] == [0] and count == 1:
+        return False, 0
+    if given[:1] != [1] or not 0 <= (given[1:] or [0])[0] < 1:
+        raise PictureError(f'data-round="{text}" must be "0", "1" or "1 H" with H from 0 to below 1')
+    return True, (given[1:] or [0])[0]
 
 
 def fingerprint(source, seen=()):

@@ -16,6 +16,37 @@ DrawList::Vertex Painted(Color color, const Paint& paint) {
         paint.grey ? 1.0f : 0.0f};
 }
 
+// Of a round picture, in its own 0 to 1: an octagon round the inscribed circle, then one inside the clear middle.
+struct RoundShape {
+    std::array<Vec2, 16> corners;
+    std::array<uint16_t, 48> triangles;
+    size_t triangleIndices;
+};
+
+RoundShape RoundShapeOf(float hollow) {
+    RoundShape shape{};
+    constexpr float Step = Pi / 4;
+    // So that the octagon's sides, not its corners, touch the circle.
+    const float outer = 0.5f / std::cos(Step / 2);
+    for (int k = 0; k < 8; ++k) {
+        const Vec2 way{std::cos(Step * (k + 0.5f)), std::sin(Step * (k + 0.5f))};
+        shape.corners[k] = glm::clamp(Vec2(0.5f) + way * outer, Vec2(0), Vec2(1));
+        shape.corners[k + 8] = Vec2(0.5f) + way * (0.5f * hollow);
+    }
+    size_t n = 0;
+    for (uint16_t k = 0; k < 8; ++k) {
+        const auto next = uint16_t((k + 1) % 8);
+        if (hollow > 0) {
+            for (const uint16_t index : {k, next, uint16_t(k + 8), uint16_t(k + 8), next, uint16_t(next + 8)})
+                shape.triangles[n++] = index;
+        } else if (k >= 2) {
+            for (const uint16_t index : {uint16_t(0), uint16_t(k - 1), k}) shape.triangles[n++] = index;
+        }
+    }
+    shape.triangleIndices = n;
+    return shape;
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 screenSize) {
@@ -35,8 +66,19 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
     const Affine toPixels = state.view * toWorld;
     if (color.a <= 0 || toPixels.Enclose(area).Intersection(state.clip).IsEmpty()) return;
 
-    AddTriangles(sprite, Triangles);
     Vertex vertex = Painted(color, paint);
+    // The clear corners, and the clear middle of a ring, cost a software renderer as much as what shows.
+    if (sprite && sprite->round && uv == WholePicture) {
+        const RoundShape shape = RoundShapeOf(sprite->hollow);
+        AddTriangles(sprite, std::span(shape.triangles).first(shape.triangleIndices));
+        for (const Vec2& corner : std::span(shape.corners).first(sprite->hollow > 0 ? 16 : 8)) {
+            vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
+            vertex.uv = corner;
+            mVertices.push_back(vertex);
+        }
+        return;
+    }
+    AddTriangles(sprite, Triangles);
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
         vertex.uv = glm::mix(uv.min, uv.max, corner);

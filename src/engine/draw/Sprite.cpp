@@ -25,6 +25,8 @@ Picture Describe(const std::string& path) {
         fields.Add("border", border);
         fields.Add("ppu", picture.pixelsPerUnit);
         fields.Add("repeat", picture.repeats);
+        fields.Add("round", picture.round);
+        fields.Add("hollow", picture.hollow);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));
     picture.borderMin = {border[0], border[1]};

@@ -28,6 +28,9 @@ struct Picture {
     Vec2 borderMin, borderMax;
     float pixelsPerUnit = 1;
     bool repeats = false;
+    // Nothing shows outside the circle inscribed in a round picture, nor within this share of its radius.
+    bool round = false;
+    float hollow = 0;
 
     // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
     std::vector<uint8_t> pixels;
