@@ -139,4 +139,21 @@ TEST_F(TemplateTest, TheCameraDrawsByOrderThenFromFarToNear) {
     EXPECT_EQ(list.Commands().size(), 1u);
 }
 
+TEST_F(TemplateTest, AShadeDarkensOnlyWhatIsDrawnBeforeIt) {
+    const Ref<Object> scene = Spawn(R"({"Camera": {"background": "#ffffff"}, "children": [
+        {"SpriteRenderer": {"sortingOrder": -1}},
+        {"SpriteRenderer": {"sortingOrder": 0, "shade": true, "color": "#ffffff 0.75"}},
+        {"SpriteRenderer": {"sortingOrder": 0, "shade": true, "color": "#ffffff 0.5"}},
+        {"SpriteRenderer": {"sortingOrder": 1, "color": "#ffffff 0.5"}}]})");
+    for (const Ref<SpriteRenderer>& renderer : scene->GetComponentsInChildren<SpriteRenderer>())
+        renderer->sprite = Sprite(std::make_shared<Picture>());
+    DrawList list;
+    world->Draw(list);
+    // Premultiplied: behind both shades an eighth of the light is left; in front of them all of it.
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_THAT(list.Vertices()[0].color, ElementsAre(32, 32, 32, 255));
+    EXPECT_THAT(list.Vertices()[4].color, ElementsAre(128, 128, 128, 128));
+    EXPECT_FLOAT_EQ(list.background.g, 0.125f);
+}
+
 }  // namespace

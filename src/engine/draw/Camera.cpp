@@ -58,9 +58,20 @@ void Camera::Draw(DrawList& list) const {
     Collect(World::I().Root(), 0, sightings);
     std::ranges::stable_sort(sightings, {}, &Sighting::order);
 
+    // Each drawable is lit by what the shades in front of it let through.
+    std::vector<float> light(sightings.size());
+    float passed = 1;
+    for (size_t i = sightings.size(); i-- > 0;) {
+        light[i] = passed;
+        passed *= 1 - sightings[i].drawable->Darkening();
+    }
+
     const DrawList::Scope scope(list);
-    list.background = background;
+    const Color tint = list.state.tint;
+    list.background = background * Color{passed, passed, passed, 1};
     list.state.view = WorldToPixels();
-    for (const Sighting& sighting : sightings)
-        World::Guard(sighting.drawable->Obj(), [&] { sighting.drawable->Draw(list); });
+    for (size_t i = 0; i < sightings.size(); ++i) {
+        list.state.tint = tint * Color{light[i], light[i], light[i], 1};
+        World::Guard(sightings[i].drawable->Obj(), [&] { sightings[i].drawable->Draw(list); });
+    }
 }

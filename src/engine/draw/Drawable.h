@@ -10,6 +10,8 @@ public:
     void Fields(FieldList& fields) override;
     // Only reads: the game must run the same when nothing is drawn.
     virtual void Draw(DrawList& list) const = 0;
+    // From 0 to 1: how far it darkens everything that its camera draws before it, the background too.
+    virtual float Darkening() const { return 0; }
 
     Paint GetPaint() const { return {color, additive, grey}; }
 

@@ -10,10 +10,11 @@ void SpriteRenderer::Fields(FieldList& fields) {
     fields.Add("flipX", flipX);
     fields.Add("textureOffset", textureOffset);
     fields.Add("textureScale", textureScale);
+    fields.Add("shade", shade);
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
-    if (!sprite) return;
+    if (!sprite || shade) return;
     Affine toWorld = Obj().ToWorld();
     if (flipX) toWorld.x = -toWorld.x;
     // Wrapped, so that a texture that has scrolled for hours is as sharp as a new one.
@@ -21,5 +22,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
     const Bounds uv = sprite->repeats ? Bounds{offset, offset + textureScale} : DrawList::WholePicture;
     list.Quad(sprite, toWorld, sprite.LocalBounds(), GetPaint(), uv);
 }
+
+float SpriteRenderer::Darkening() const { return shade ? Clamp01(color.a) : 0; }
 
 Bounds SpriteRenderer::WorldBounds() const { return Obj().ToWorld().Enclose(sprite.LocalBounds()); }

@@ -7,6 +7,7 @@ class SpriteRenderer : public Drawable {
 public:
     void Fields(FieldList& fields) override;
     void Draw(DrawList& list) const override;
+    float Darkening() const override;
 
     Bounds WorldBounds() const;
 
@@ -15,4 +16,7 @@ public:
     // In whole pictures.
     Vec2 textureOffset;
     Vec2 textureScale{1, 1};
+    // Paints nothing, but darkens what lies beneath by its colour's alpha, as a black sheet over the whole view
+    // would. Software GL pays for every pixel of a sheet, and nothing for the darkening.
+    bool shade = false;
 };
