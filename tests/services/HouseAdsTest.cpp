@@ -1,3 +1,4 @@
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "framework/ads/AdsManager.h"
 #include "support/EventLog.h"
@@ -50,6 +51,17 @@ TEST_F(HouseAdsPlay, AVideoSuspendsTheGameAndPaysWhenWatchedToTheEnd) {
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(watcher->notices, ElementsAre(true, false));
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
+    EXPECT_FALSE(Shows("AdClose"));
+}
+
+TEST_F(HouseAdsPlay, ALoadedCardNamesItsPicturesBeforeItShows) {
+    const auto named = [](std::string_view path) {
+        return std::ranges::count(NamedPictures::All(), path, [](const Sprite& picture) { return picture->path; });
+    };
+    Do("wait 1.5");
+    const Json first = Resources::ReadJson("Ads/HouseAds").Items().at(0);
+    EXPECT_EQ(named("Art/Ads/" + first["product"].AsString()), 1);
+    EXPECT_EQ(named("Art/Arenas/" + first["scenery"].AsString() + "/Mid"), 1);
     EXPECT_FALSE(Shows("AdClose"));
 }
 

@@ -38,14 +38,15 @@ void HouseAds::Initialize(const std::string&, Ref<AdListener> listener) {
 void HouseAds::Load(AdFormat format, const std::string& id) {
     if (!mFilling) return Tell([=](AdListener& listener) { listener.OnLoadFailed(format, id, "NoFill"); });
     mLoaded.insert(id);
+    if (format != AdFormat::Banner && !mNextCard) mNextCard = NextAd("Ads/Card");
     Tell([=](AdListener& listener) { listener.OnLoaded(format, id); });
 }
 
 // The ads take turns. Each is a set of parameters for the layout's template, and is a scene of its own.
-Ref<Object> HouseAds::NextAd(std::string_view layout) {
+Template HouseAds::NextAd(std::string_view layout) {
     const std::vector<Json>& ads = Resources::ReadJson("Ads/HouseAds").Items();
     const Json ad = Json::Object({{"name", "HouseAd"}, {"extends", layout}, {"set", ads.at(mAdsShown++ % ads.size())}});
-    return Resources::ParseTemplate(ad.Dump()).Instantiate(World::I().Root());
+    return Resources::ParseTemplate(ad.Dump());
 }
 
 void HouseAds::CreateBanner(const std::string& id, BannerPlace place) {
@@ -55,7 +56,7 @@ void HouseAds::CreateBanner(const std::string& id, BannerPlace place) {
 
 void HouseAds::ShowBanner(const std::string& id) {
     if (mBanner || !mLoaded.contains(id)) return;
-    mBanner = NextAd("Ads/Banner");
+    mBanner = NextAd("Ads/Banner").Instantiate(World::I().Root());
     const Ref<Button> strip = mBanner->GetComponentInChildren<Button>();
     strip->onClick.Subscribe(this,
                              [this] { Tell([](AdListener& listener) { listener.OnClicked(AdFormat::Banner); }); });
@@ -77,7 +78,8 @@ void HouseAds::Show(AdFormat format, const std::string& id) {
 
 void HouseAds::OpenCard(AdFormat format, const std::string& id) {
     if (mCard || mLoaded.erase(id) == 0) return mListener->OnDisplayFailed(format);
-    mCard = NextAd("Ads/Card")->GetComponent<AdCard>();
+    if (!mNextCard) mNextCard = NextAd("Ads/Card");
+    mCard = std::exchange(mNextCard, {}).Instantiate(World::I().Root())->GetComponent<AdCard>();
     mCard->Begin(format == AdFormat::Rewarded);
     mCardFormat = format;
     mListener->OnDisplayed(format);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/assets/Template.h"
 #include "engine/scene/World.h"
 #include "services/ads/AdService.h"
 
@@ -30,7 +31,7 @@ public:
 
 private:
     void Tell(std::function<void(AdListener&)> notice) const;
-    Ref<Object> NextAd(std::string_view layout);
+    Template NextAd(std::string_view layout);
     void OpenCard(AdFormat format, const std::string& id);
     void CloseCard();
 
@@ -41,5 +42,7 @@ private:
     BannerPlace mBannerPlace = BannerPlace::BottomCenter;
     Ref<Object> mBanner;
     Ref<AdCard> mCard;
+    // Made as an ad is loaded, so that its pictures are read before it shows.
+    Template mNextCard;
     AdFormat mCardFormat = AdFormat::Interstitial;
 };
