@@ -4,8 +4,12 @@
 #include "support/EventLog.h"
 #include "support/ScenarioTest.h"
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
 
 namespace {
 
@@ -54,14 +58,24 @@ TEST_F(HouseAdsPlay, AVideoSuspendsTheGameAndPaysWhenWatchedToTheEnd) {
     EXPECT_FALSE(Shows("AdClose"));
 }
 
-TEST_F(HouseAdsPlay, ALoadedCardNamesItsPicturesBeforeItShows) {
-    const auto named = [](std::string_view path) {
-        return std::ranges::count(NamedPictures::All(), path, [](const Sprite& picture) { return picture->path; });
+TEST_F(HouseAdsPlay, ALoadedCardKeepsItsPicturesAtHandUntilItShows) {
+    // Where each picture of the card stands among those named, counted from the most recent.
+    const auto placesOfTheCard = [] {
+        const Json ad = Resources::ReadJson("Ads/HouseAds").Items().at(0);
+        const std::vector<Sprite>& named = NamedPictures::All();
+        std::vector<long> places;
+        for (const std::string path :
+             {"Art/Ads/" + ad["product"].AsString(), "Art/Arenas/" + ad["scenery"].AsString() + "/Mid"}) {
+            const auto found = std::ranges::find(named, path, [](const Sprite& picture) { return picture->path; });
+            places.push_back(found == named.end() ? -1 : named.end() - found);
+        }
+        return places;
     };
     Do("wait 1.5");
-    const Json first = Resources::ReadJson("Ads/HouseAds").Items().at(0);
-    EXPECT_EQ(named("Art/Ads/" + first["product"].AsString()), 1);
-    EXPECT_EQ(named("Art/Arenas/" + first["scenery"].AsString() + "/Mid"), 1);
+    const std::vector<long> loaded = placesOfTheCard();
+    EXPECT_THAT(loaded, Each(AllOf(Gt(0), Lt(20))));
+    Resources::LoadTemplate("Scenes/Battle");
+    EXPECT_EQ(placesOfTheCard(), loaded);
     EXPECT_FALSE(Shows("AdClose"));
 }
 

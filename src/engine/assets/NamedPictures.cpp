@@ -8,6 +8,7 @@ namespace {
 
 NamedPictures* sInnermost = nullptr;
 RunLocal<std::vector<Sprite>> sAll;
+RunLocal<std::vector<Sprite>> sAtHand;
 
 void MoveToBack(std::vector<Sprite>& pictures, const Sprite& picture) {
     std::erase(pictures, picture);
@@ -21,6 +22,8 @@ NamedPictures::NamedPictures() : mOuter(std::exchange(sInnermost, this)) {}
 NamedPictures::~NamedPictures() {
     sInnermost = mOuter;
     for (const Sprite& picture : mCollected) MoveToBack(mOuter ? mOuter->mCollected : *sAll, picture);
+    if (!mOuter)
+        for (const Sprite& picture : *sAtHand) MoveToBack(*sAll, picture);
 }
 
 void NamedPictures::Note(const Sprite& picture) {
@@ -28,3 +31,8 @@ void NamedPictures::Note(const Sprite& picture) {
 }
 
 const std::vector<Sprite>& NamedPictures::All() { return *sAll; }
+
+void NamedPictures::KeepAtHand(std::span<const Sprite> pictures) {
+    sAtHand->assign(pictures.begin(), pictures.end());
+    for (const Sprite& picture : pictures) MoveToBack(*sAll, picture);
+}

@@ -2,6 +2,7 @@
 // lives it collects every picture that is named; they nest, as templates do.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw/Sprite.h"
@@ -16,6 +17,9 @@ public:
     static void Note(const Sprite& picture);
     // Every picture noted in this run, once, the most recently named last.
     static const std::vector<Sprite>& All();
+    // Pictures that may be wanted at any moment, as a loaded ad's are: however much is named after them, they stay
+    // the most recently named. These replace those kept before.
+    static void KeepAtHand(std::span<const Sprite> pictures);
 
     const std::vector<Sprite>& Collected() const { return mCollected; }
 

@@ -12,8 +12,8 @@ using Housing = TexturePool::Housing;
 
 constexpr float LargestAtlasSide = 512;
 constexpr float LargestAtlasArea = 384 * 384;
-// A fight needs its arena, its HUD, the figures of both fighters and the art of their skills at hand.
-constexpr size_t OwnTextureBudget = 34 << 20;
+// A fight needs its arena, its HUD, the figures of both fighters, the art of their skills and the next ad at hand.
+constexpr size_t OwnTextureBudget = 46 << 20;
 constexpr std::chrono::milliseconds ReadAheadPerFrame{1};
 constexpr size_t MostReadingsAhead = 3;
 constexpr size_t MostLateReadsKept = 512;

@@ -1,5 +1,6 @@
 #include "services/ads/HouseAds.h"
 
+#include "engine/assets/NamedPictures.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char* Network = "house";
+constexpr const char* CardLayout = "Ads/Card";
 
 Vec2 EdgePoint(BannerPlace place) {
     constexpr Vec2 Points[] = {{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}};
@@ -38,7 +40,7 @@ void HouseAds::Initialize(const std::string&, Ref<AdListener> listener) {
 void HouseAds::Load(AdFormat format, const std::string& id) {
     if (!mFilling) return Tell([=](AdListener& listener) { listener.OnLoadFailed(format, id, "NoFill"); });
     mLoaded.insert(id);
-    if (format != AdFormat::Banner && !mNextCard) mNextCard = NextAd("Ads/Card");
+    if (format != AdFormat::Banner && !mNextCard) PrepareCard();
     Tell([=](AdListener& listener) { listener.OnLoaded(format, id); });
 }
 
@@ -47,6 +49,12 @@ Template HouseAds::NextAd(std::string_view layout) {
     const std::vector<Json>& ads = Resources::ReadJson("Ads/HouseAds").Items();
     const Json ad = Json::Object({{"name", "HouseAd"}, {"extends", layout}, {"set", ads.at(mAdsShown++ % ads.size())}});
     return Resources::ParseTemplate(ad.Dump());
+}
+
+void HouseAds::PrepareCard() {
+    const NamedPictures named;
+    mNextCard = NextAd(CardLayout);
+    NamedPictures::KeepAtHand(named.Collected());
 }
 
 void HouseAds::CreateBanner(const std::string& id, BannerPlace place) {
@@ -78,8 +86,9 @@ void HouseAds::Show(AdFormat format, const std::string& id) {
 
 void HouseAds::OpenCard(AdFormat format, const std::string& id) {
     if (mCard || mLoaded.erase(id) == 0) return mListener->OnDisplayFailed(format);
-    if (!mNextCard) mNextCard = NextAd("Ads/Card");
+    if (!mNextCard) PrepareCard();
     mCard = std::exchange(mNextCard, {}).Instantiate(World::I().Root())->GetComponent<AdCard>();
+    NamedPictures::KeepAtHand({});
     mCard->Begin(format == AdFormat::Rewarded);
     mCardFormat = format;
     mListener->OnDisplayed(format);

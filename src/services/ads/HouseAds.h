@@ -32,6 +32,8 @@ public:
 private:
     void Tell(std::function<void(AdListener&)> notice) const;
     Template NextAd(std::string_view layout);
+    // Made ahead, so that its pictures are read, and kept at hand, before it shows.
+    void PrepareCard();
     void OpenCard(AdFormat format, const std::string& id);
     void CloseCard();
 
@@ -42,7 +44,6 @@ private:
     BannerPlace mBannerPlace = BannerPlace::BottomCenter;
     Ref<Object> mBanner;
     Ref<AdCard> mCard;
-    // Made as an ad is loaded, so that its pictures are read before it shows.
     Template mNextCard;
     AdFormat mCardFormat = AdFormat::Interstitial;
 };
