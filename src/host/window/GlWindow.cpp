@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -33,16 +32,9 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-// Software GL has a second, 8-bit way of shading that it takes for simple blended pictures. Under the game's
-// many layers it is the slower: measured in a fight at 1280x720 on 8 cores, frames took about a third longer,
-// and the heaviest half as long again. It must be asked before the library first reads its settings; a choice
-// in the environment stands.
-void PreferSoftwareGlsGeneralShading() { setenv("LP_PERF", "no_linear", 0); }
-
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Mode mode) {
-    PreferSoftwareGlsGeneralShading();
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
