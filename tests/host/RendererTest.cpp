@@ -224,6 +224,27 @@ TEST_F(DrawingTest, ReadingAheadComesToRestWhenMoreIsNamedThanFits) {
     EXPECT_LE(gpu.writes, int(likely.size()) * 5 * 2);
 }
 
+TEST_F(DrawingTest, WhatIsReadAheadLeavesRoomForWhatIsDrawn) {
+    CountingDevice gpu;
+    PictureTextures pictures(gpu, {gpu.CreateTexture({}, false), {128, 128}, 0, 128}, {});
+    // Each is 5.3 MiB with its halvings: six on screen, and ten more named after them.
+    std::vector<Sprite> likely;
+    for (int i = 0; i < 16; ++i) likely.push_back(Saved(Bitmap(1024, 1024, i < 6 ? Red : Green)));
+    const std::span drawn(likely.begin(), 6);
+    size_t most = 0;
+    // Until nothing more has come in for a second.
+    for (auto settled = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < settled;) {
+        pictures.BeginFrame();
+        for (const Sprite& sprite : drawn) pictures.Levels(sprite);
+        pictures.ReadAhead(likely);
+        if (pictures.OwnBytes() > most) settled = std::chrono::steady_clock::now() + 1s;
+        most = std::max(most, pictures.OwnBytes());
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LE(most, PictureTextures::OwnBudget + (6 << 20));
+    EXPECT_GT(most, PictureTextures::OwnBudget - (6 << 20));
+}
+
 TEST_F(DrawingTest, ATemplateThatIsAskedForOrShownAgainNamesItsPicturesAgainAndATableNamesNone) {
     assets.Write("Spark.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Gold"}})");
     assets.Write("Other.json", R"({"SpriteRenderer": {"sprite": "Art/Icons/Lock"}})");

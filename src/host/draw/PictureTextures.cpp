@@ -12,8 +12,6 @@ using Housing = TexturePool::Housing;
 
 constexpr float LargestAtlasSide = 512;
 constexpr float LargestAtlasArea = 384 * 384;
-// A fight needs its arena, its HUD, the figures of both fighters, the art of their skills and the next ad at hand.
-constexpr size_t OwnTextureBudget = 46 << 20;
 constexpr std::chrono::milliseconds ReadAheadPerFrame{1};
 constexpr size_t MostReadingsAhead = 3;
 constexpr size_t MostLateReadsKept = 512;
@@ -41,7 +39,7 @@ bool IsSolidWhite(const Bitmap& bitmap) {
 }  // namespace
 
 PictureTextures::PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas, TextureRegion white)
-    : mDevice(device), mWhite(white), mPool(device, atlas, OwnTextureBudget) {}
+    : mDevice(device), mWhite(white), mPool(device, atlas, OwnBudget) {}
 
 PictureTextures::~PictureTextures() {
     for (const auto& [picture, live] : mLive) mDevice.DeleteTexture(live.region.texture);
@@ -124,13 +122,15 @@ void PictureTextures::ReadAhead(std::span<const Sprite> likely) {
     }
     if (mPool.HasOverflowed() && std::exchange(mMayClearAtlas, false)) mPool.ClearAtlas();
 
-    size_t atlasBytes = 0, ownBytes = 0;
+    // What this frame drew is kept however much is read ahead, so it has the first share of the budget.
+    auto [atlasBytes, ownBytes] = mPool.BytesInUse();
     for (auto sprite = likely.rbegin(); sprite != likely.rend(); ++sprite) {
+        if (mPool.IsInUse((*sprite)->file)) continue;
         const bool inAtlas = HousingOf(*sprite) == Housing::Atlas;
         size_t& bytes = inAtlas ? atlasBytes : ownBytes;
         bytes += BytesOf(*sprite);
         // Finding it counts as a use, or it would be dropped and read again in turns.
-        if (bytes > (inAtlas ? AtlasReadAheadBudget : OwnTextureBudget) || mPool.Find((*sprite)->file)) continue;
+        if (bytes > (inAtlas ? AtlasReadAheadBudget : OwnBudget) || mPool.Find((*sprite)->file)) continue;
         if (mReadings.size() < MostReadingsAhead && !(inAtlas && mPool.HasOverflowed())) Request(*sprite);
     }
     if (mReadings.empty()) mMayClearAtlas = false;

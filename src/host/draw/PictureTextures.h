@@ -11,6 +11,9 @@
 
 class PictureTextures {
 public:
+    // A fight needs its arena, its HUD, the figures of both fighters, the art of their skills and the next ad at hand.
+    static constexpr size_t OwnBudget = 46 << 20;
+
     // A picture that is solid white all over is given the region `white`.
     PictureTextures(GraphicsDevice& device, TexturePool::AtlasShare atlas, TextureRegion white);
     ~PictureTextures();
@@ -21,7 +24,8 @@ public:
 
     // Begins to read a picture unless it is there, so that several that are missing are read side by side.
     void Request(const Sprite& sprite);
-    // Keeps as many of the latest of these at hand as there is room for. It takes a few milliseconds at most.
+    // Keeps as many of the latest of these at hand as there is room for beside what was drawn this frame. It takes a
+    // few milliseconds at most.
     void ReadAhead(std::span<const Sprite> likely);
 
     // A picture that was not at hand when it was first drawn, and how long the frame waited for it.

@@ -58,6 +58,21 @@ bool TexturePool::IsAtlasMostlyStale() const {
     return inUse < size_t(mAtlas.size.x) * (mAtlas.bottom - mAtlas.top) / 3;
 }
 
+TexturePool::Bytes TexturePool::BytesInUse() const {
+    Bytes bytes;
+    for (const auto& [key, kept] : mKept) {
+        if (kept.lastUse != mFrame) continue;
+        bytes.inAtlas += kept.atlasPixels * sizeof(Pixel);
+        bytes.own += kept.ownBytes;
+    }
+    return bytes;
+}
+
+bool TexturePool::IsInUse(const std::string& key) const {
+    const auto found = mKept.find(key);
+    return found != mKept.end() && found->second.lastUse == mFrame;
+}
+
 const TexturePool::Entry* TexturePool::Find(const std::string& key) {
     const auto found = mKept.find(key);
     if (found == mKept.end()) return nullptr;

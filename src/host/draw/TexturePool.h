@@ -53,6 +53,13 @@ public:
     bool Holds(const std::string& key) const { return mKept.contains(key); }
     // Of the textures of its own, not of its share of the atlas.
     size_t OwnBytes() const { return mOwnBytes; }
+    struct Bytes {
+        size_t inAtlas = 0;
+        size_t own = 0;
+    };
+    // What has been found or added since the last BeginFrame.
+    Bytes BytesInUse() const;
+    bool IsInUse(const std::string& key) const;
     // Counts as a use.
     const Entry* Find(const std::string& key);
     // What no longer fits into the atlas gets its own textures.
