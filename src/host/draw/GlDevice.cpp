@@ -27,7 +27,7 @@ constexpr const char* VertexShader = R"(
 
 constexpr const char* FragmentShader = R"(
     precision highp float;
-    uniform sampler2D picture;
+    uniform highp sampler2D picture;
     varying vec2 vUv;
     varying vec4 vColor;
     void main() {
