@@ -136,6 +136,21 @@ TEST_F(RendererTest, ARoundPictureLeavesOutOnlyItsClearCornersAndMiddle) {
     EXPECT_EQ(At(50, 78), Red) << "just outside the middle";
 }
 
+TEST_F(RendererTest, APictureThatShowsInPartsIsDrawnOnlyThereAndOnlyWhenWhole) {
+    Picture parted = *Saved(RedOverGreen()).Shared();
+    parted.shown = {{{0, 0}, {0.5f, 1}}, {{0.75f, 0}, {1, 0.25f}}};
+    const Sprite sprite(std::make_shared<Picture>(parted));
+    list.Quad(sprite, {}, Square, {});
+    list.Quad(sprite, Affine::From({200, 0}), Square, {}, {{0, 0}, {0.5f, 0.5f}});
+    Draw();
+    EXPECT_EQ(At(25, 90), Red);
+    EXPECT_EQ(At(25, 10), Green);
+    EXPECT_EQ(At(90, 10), Green);
+    EXPECT_EQ(At(60, 10), Black);
+    EXPECT_EQ(At(90, 40), Black);
+    EXPECT_EQ(At(275, 25), Green) << "a part of the picture is drawn as asked";
+}
+
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {
     Bitmap stripes(256, 256, Black);
     for (int y = 0; y < 256; y += 2) std::fill_n(&stripes.At(0, y), 256, White);

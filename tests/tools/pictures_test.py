@@ -43,6 +43,22 @@ class PictureBuild(unittest.TestCase):
         self.assertEqual([self.index()["Art/Ring"][key] for key in ("round", "hollow")], [True, 0.8])
         self.assertEqual([self.index()["Art/Dot"][key] for key in ("round", "hollow")], [True, 0])
 
+    def test_a_large_picture_that_is_mostly_clear_lists_where_it_shows(self):
+        corner = '<rect y="128" width="256" height="128" fill="red"/>'
+        self.build(
+            Corner=svg('width="512" height="256"', corner),
+            Full=svg('width="512" height="256"', '<rect width="512" height="250"/>'),
+            Small=svg('width="64" height="64"', '<rect width="8" height="8"/>'),
+        )
+        index = self.index()
+        # The left half's bottom, and the band of columns just past it that filtering still reaches.
+        [[left, right, bottom, top]] = index["Art/Corner"]["shown"]
+        self.assertEqual((left, bottom), (0, 0))
+        self.assertAlmostEqual(right, 0.5625)
+        self.assertAlmostEqual(top, 0.5 + 4 / 512, places=4)
+        self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
+        self.assertNotIn("shown", index["Art/Small"])
+
     def test_only_what_changed_or_links_to_a_change_is_redrawn(self):
         def parts(color):
             return svg(body=f'<rect id="a" width="9" height="9" fill="{color}"/>')

@@ -11,6 +11,9 @@ An SVG's root element describes the picture:
     data-round      "1" if nothing shows outside the circle inscribed in it; "1 H" if, as in a ring, nothing shows
                     either within that share H of the circle's radius
 
+A large picture that is clear over much of its rectangle is also given "shown": the rectangles, in its own 0 to 1
+from the bottom left, outside which it is clear, one a band of its columns. The renderer draws those in its place.
+
 Rasters are kept in a cache by the hash of what they were made from, so only a changed picture is drawn again,
 whichever checkout or build folder asks. The cache is pictures/ in $INKFIST_CACHE, else in inkfist/ of the
 user's cache folder, else .picture-cache/ in the output folder when neither can be written.
@@ -31,6 +34,16 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
+# Raised when an entry holds something new, so that an index made before it is made again.
+INDEX_FORMAT = 2
+# Pictures with fewer raster pixels gain too little from being drawn in parts.
+SMALLEST_PARTED = 256 * 256
+BAND_PIXELS = 64
+MOST_BANDS = 32
+# Of the whole, what drawing in parts must spare to be worth its triangles.
+LEAST_SPARED = 0.15
+# Bilinear filtering, and the picture's halvings, blend a few pixels beyond the last that shows.
+FRINGE = 4
 DEFAULTS = {
     "data-pivot": "0.5 0.5",
     "data-border": "0 0 0 0",
@@ -88,6 +101,12 @@ def describe(source):
     }
 
 
+def worth_parting(entry):
+    """Whether a picture may be drawn in parts: it is large and drawn whole, and not as a circle."""
+    width, height = entry["raster"]
+    return width * height >= SMALLEST_PARTED and not (entry["repeat"] or entry.get("round") or any(entry["border"]))
+
+
 def round_of(root):
     """Whether nothing shows outside the inscribed circle, and the clear share of its radius within."""
     text = root.get("data-round", DEFAULTS["data-round"])
@@ -98,6 +117,41 @@ def round_of(root):
     if given[:1] != [1] or not 0 <= (given[1:] or [0])[0] < 1:
         raise PictureError(f'data-round="{text}" must be "0", "1" or "1 H" with H from 0 to below 1')
     return True, (given[1:] or [0])[0]
+
+
+def alpha_of(raster):
+    """The raster's alpha, a byte a pixel, top row first."""
+    command = ["convert", raster, "-alpha", "extract", "-depth", "8", "gray:-"]
+    result = subprocess.run(command, capture_output=True, check=False)
+    if result.returncode != 0:
+        raise PictureError(result.stderr.decode(errors="replace").strip() or "convert failed")
+    return result.stdout
+
+
+def shown_of(raster, size):
+    """The rectangles of the bands of columns within which anything shows, or None if they spare too little."""
+    width, height = size
+    alpha = alpha_of(raster)
+    if len(alpha) != width * height:
+        raise PictureError(f"{raster.name} is not {width} x {height}")
+    bands = max(1, min(MOST_BANDS, round(width / BAND_PIXELS)))
+    edges = [round(width * k / bands) for k in range(bands + 1)]
+    rectangles = []
+    for left, right in zip(edges, edges[1:]):
+        start, end = max(0, left - FRINGE), min(width, right + FRINGE)
+        rows = [y for y in range(height) if any(alpha[y * width + start : y * width + end])]
+        if not rows:
+            continue
+        top, bottom = max(0, rows[0] - FRINGE), min(height, rows[-1] + 1 + FRINGE)
+        span = [left / width, right / width, 1 - bottom / height, 1 - top / height]
+        if rectangles and rectangles[-1][2:] == span[2:] and rectangles[-1][1] == span[0]:
+            rectangles[-1][1] = span[1]
+        else:
+            rectangles.append(span)
+    covered = sum((x1 - x0) * (y1 - y0) for x0, x1, y0, y1 in rectangles)
+    if covered > 1 - LEAST_SPARED:
+        return None
+    return [[round(value, 5) for value in rectangle] for rectangle in rectangles]
 
 
 def fingerprint(source, seen=()):
@@ -165,15 +219,17 @@ class PictureBuild:
         target = self.out / f"{path}.png"
         try:
             digest = fingerprint(source)
-            entry = self.old_index.get(path)
-            if not (entry and self.old_hashes.get(path) == digest and target.exists()):
+            entry, known = self.old_index.get(path), f"{digest} {INDEX_FORMAT}"
+            if not (entry and self.old_hashes.get(path) == known and target.exists()):
                 entry = describe(source)
                 cached = self.cache / f"{digest}.png"
                 if not cached.exists():
                     rasterise(source, entry["raster"], cached)
+                if worth_parting(entry) and (shown := shown_of(cached, entry["raster"])):
+                    entry["shown"] = shown
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(cached, target)
-            self.index[path], self.hashes[path] = entry, digest
+            self.index[path], self.hashes[path] = entry, known
         except (PictureError, OSError) as error:
             self.errors.append(f"{source}: error: {error}")
 

@@ -16,6 +16,9 @@ DrawList::Vertex Painted(Color color, const Paint& paint) {
         paint.grey ? 1.0f : 0.0f};
 }
 
+// In the order of the quad's triangles, in its own 0 to 1.
+const std::array<Vec2, 4> QuadCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+
 // Of a round picture, in its own 0 to 1: an octagon round the inscribed circle, then one inside the clear middle.
 struct RoundShape {
     std::array<Vec2, 16> corners;
@@ -67,23 +70,31 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
     if (color.a <= 0 || toPixels.Enclose(area).Intersection(state.clip).IsEmpty()) return;
 
     Vertex vertex = Painted(color, paint);
-    // The clear corners, and the clear middle of a ring, cost a software renderer as much as what shows.
+    const auto add = [&](Vec2 corner, Vec2 at) {
+        vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
+        vertex.uv = at;
+        mVertices.push_back(vertex);
+    };
+    // What is clear costs a software renderer as much as what shows: a round picture's corners and the middle of a
+    // ring, and all but the parts of a picture that shows only in parts.
     if (sprite && sprite->round && uv == WholePicture) {
         const RoundShape shape = RoundShapeOf(sprite->hollow);
         AddTriangles(sprite, std::span(shape.triangles).first(shape.triangleIndices));
-        for (const Vec2& corner : std::span(shape.corners).first(sprite->hollow > 0 ? 16 : 8)) {
-            vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
-            vertex.uv = corner;
-            mVertices.push_back(vertex);
+        for (const Vec2& corner : std::span(shape.corners).first(sprite->hollow > 0 ? 16 : 8)) add(corner, corner);
+        return;
+    }
+    if (sprite && uv == WholePicture && !sprite->shown.empty()) {
+        for (const Bounds& part : sprite->shown) {
+            AddTriangles(sprite, Triangles);
+            for (const Vec2& corner : QuadCorners) {
+                const Vec2 at = glm::mix(part.min, part.max, corner);
+                add(at, at);
+            }
         }
         return;
     }
     AddTriangles(sprite, Triangles);
-    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-        vertex.position = toPixels.Point(glm::mix(area.min, area.max, corner));
-        vertex.uv = glm::mix(uv.min, uv.max, corner);
-        mVertices.push_back(vertex);
-    }
+    for (const Vec2& corner : QuadCorners) add(corner, glm::mix(uv.min, uv.max, corner));
 }
 
 void DrawList::Mesh(const Sprite& sprite, const Affine& toWorld, std::span<const MeshVertex> vertices,

@@ -18,6 +18,7 @@ Picture Describe(const std::string& path) {
     picture.path = path;
     picture.file = file->string();
     std::array<float, 4> border{};
+    std::vector<std::array<float, 4>> shown;
     const auto list = [&](FieldList& fields) {
         fields.Add("size", picture.size);
         fields.Add("raster", picture.raster);
@@ -27,10 +28,13 @@ Picture Describe(const std::string& path) {
         fields.Add("repeat", picture.repeats);
         fields.Add("round", picture.round);
         fields.Add("hollow", picture.hollow);
+        fields.Add("shown", shown);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));
     picture.borderMin = {border[0], border[1]};
     picture.borderMax = {border[2], border[3]};
+    // Each left, right, bottom and top.
+    for (const auto& [left, right, bottom, top] : shown) picture.shown.push_back({{left, bottom}, {right, top}});
     return picture;
 }
 

@@ -31,6 +31,9 @@ struct Picture {
     // Nothing shows outside the circle inscribed in a round picture, nor within this share of its radius.
     bool round = false;
     float hollow = 0;
+    // Of a large picture that is clear over much of its rectangle: rectangles in its own 0 to 1, from the bottom
+    // left, outside which nothing of it shows.
+    std::vector<Bounds> shown;
 
     // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
     std::vector<uint8_t> pixels;
