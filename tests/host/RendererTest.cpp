@@ -151,6 +151,20 @@ TEST_F(RendererTest, APictureThatShowsInPartsIsDrawnOnlyThereAndOnlyWhenWhole) {
     EXPECT_EQ(At(275, 25), Green) << "a part of the picture is drawn as asked";
 }
 
+TEST_F(RendererTest, AnOpaquePictureStillBlendsWhereItIsPaintedSeeThroughOrAdded) {
+    Picture wall = *Saved(Bitmap(8, 8, Green)).Shared();
+    wall.opaque = true;
+    const Sprite sprite(std::make_shared<Picture>(wall));
+    for (int i = 0; i < 3; ++i) list.Quad({}, Affine::From({100.0f * i, 0}), Square, {.color = {1, 0, 0}});
+    list.Quad(sprite, {}, Square, {});
+    list.Quad(sprite, Affine::From({100, 0}), Square, {.color = {1, 1, 1, 0.5f}});
+    list.Quad(sprite, Affine::From({200, 0}), Square, {.additive = true});
+    Draw();
+    EXPECT_EQ(At(50, 50), Green);
+    EXPECT_THAT(At(150, 50), IsAbout(Pixel{128, 128, 0}));
+    EXPECT_THAT(At(250, 50), IsAbout(Pixel{255, 255, 0}));
+}
+
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {
     Bitmap stripes(256, 256, Black);
     for (int y = 0; y < 256; y += 2) std::fill_n(&stripes.At(0, y), 256, White);

@@ -59,6 +59,14 @@ class PictureBuild(unittest.TestCase):
         self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
         self.assertNotIn("shown", index["Art/Small"])
 
+    def test_a_picture_opaque_all_over_says_so(self):
+        self.build(
+            Wall=svg('width="10" height="20"', '<rect width="10" height="20"/>'),
+            Veil=svg('width="10" height="20"', '<rect width="10" height="20" opacity="0.99"/>'),
+        )
+        self.assertIs(self.index()["Art/Wall"].get("opaque"), True)
+        self.assertNotIn("opaque", self.index()["Art/Veil"])
+
     def test_only_what_changed_or_links_to_a_change_is_redrawn(self):
         def parts(color):
             return svg(body=f'<rect id="a" width="9" height="9" fill="{color}"/>')

@@ -11,6 +11,7 @@ An SVG's root element describes the picture:
     data-round      "1" if nothing shows outside the circle inscribed in it; "1 H" if, as in a ring, nothing shows
                     either within that share H of the circle's radius
 
+A picture that is opaque all over is marked "opaque", and drawn without blending when it is painted opaque.
 A large picture that is clear over much of its rectangle is also given "shown": the rectangles, in its own 0 to 1
 from the bottom left, outside which it is clear, one a band of its columns. The renderer draws those in its place.
 
@@ -35,7 +36,7 @@ from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
 # Raised when an entry holds something new, so that an index made before it is made again.
-INDEX_FORMAT = 2
+INDEX_FORMAT = 3
 # Pictures with fewer raster pixels gain too little from being drawn in parts.
 SMALLEST_PARTED = 256 * 256
 BAND_PIXELS = 64
@@ -101,6 +102,18 @@ def describe(source):
     }
 
 
+def coverage_of(raster, entry):
+    """What the raster's alpha tells of where the picture shows, as the entry's fields that apply."""
+    width, height = entry["raster"]
+    alpha = alpha_of(raster)
+    if len(alpha) != width * height:
+        raise PictureError(f"{raster.name} is not {width} x {height}")
+    if min(alpha) == 255:
+        return {"opaque": True}
+    shown = shown_of(alpha, entry["raster"]) if worth_parting(entry) else None
+    return {"shown": shown} if shown else {}
+
+
 def worth_parting(entry):
     """Whether a picture may be drawn in parts: it is large and drawn whole, and not as a circle."""
     width, height = entry["raster"]
@@ -128,12 +141,9 @@ def alpha_of(raster):
     return result.stdout
 
 
-def shown_of(raster, size):
+def shown_of(alpha, size):
     """The rectangles of the bands of columns within which anything shows, or None if they spare too little."""
     width, height = size
-    alpha = alpha_of(raster)
-    if len(alpha) != width * height:
-        raise PictureError(f"{raster.name} is not {width} x {height}")
     bands = max(1, min(MOST_BANDS, round(width / BAND_PIXELS)))
     edges = [round(width * k / bands) for k in range(bands + 1)]
     rectangles = []
@@ -225,8 +235,7 @@ class PictureBuild:
                 cached = self.cache / f"{digest}.png"
                 if not cached.exists():
                     rasterise(source, entry["raster"], cached)
-                if worth_parting(entry) and (shown := shown_of(cached, entry["raster"])):
-                    entry["shown"] = shown
+                entry.update(coverage_of(cached, entry))
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(cached, target)
             self.index[path], self.hashes[path] = entry, known

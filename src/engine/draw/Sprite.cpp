@@ -26,6 +26,7 @@ Picture Describe(const std::string& path) {
         fields.Add("border", border);
         fields.Add("ppu", picture.pixelsPerUnit);
         fields.Add("repeat", picture.repeats);
+        fields.Add("opaque", picture.opaque);
         fields.Add("round", picture.round);
         fields.Add("hollow", picture.hollow);
         fields.Add("shown", shown);

@@ -29,6 +29,8 @@ struct Picture {
     float pixelsPerUnit = 1;
     bool repeats = false;
     // Nothing shows outside the circle inscribed in a round picture, nor within this share of its radius.
+    // Every pixel of it is opaque.
+    bool opaque = false;
     bool round = false;
     float hollow = 0;
     // Of a large picture that is clear over much of its rectangle: rectangles in its own 0 to 1, from the bottom

@@ -138,6 +138,12 @@ void GlDevice::Draw(const BatchedFrame& frame) {
 void GlDevice::Apply(const BatchedFrame::State& state, const BatchedFrame::State* previous) const {
     if (!previous || previous->shading != state.shading) glUseProgram(mPrograms[size_t(state.shading)]);
     if (!previous || previous->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (!previous || previous->blends != state.blends) {
+        if (state.blends)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
     if (!previous || previous->scissor != state.scissor) {
         glScissor(state.scissor.x, state.scissor.y, state.scissor.z, state.scissor.w);
     }

@@ -57,6 +57,10 @@ Shading ShadingFor(const Corners& corners, bool plain) {
                                                                                             : Shading::Textured;
 }
 
+bool PaintedOpaque(const Corners& corners) {
+    return std::ranges::all_of(corners, [](const DrawList::Vertex* corner) { return corner->color[3] == 255; });
+}
+
 // Text at rest on the canvas is inked at exactly its size on screen.
 float InkingSize(const DrawList::PlacedText& text, float canvasScale) {
     const float zoom = std::max(Length(text.toPixels.x), Length(text.toPixels.y)) / canvasScale;
@@ -125,7 +129,7 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         command.sprite ? mPictures.Levels(command.sprite) : std::span(&mWhite, 1);
     if (levels.empty()) return;
 
-    const bool plain = levels.front() == mWhite;
+    const bool plain = levels.front() == mWhite, opaque = command.sprite && command.sprite->opaque;
     const glm::ivec4 scissor = ScissorOf(command.clip);
     const std::vector<DrawList::Vertex>& vertices = list.Vertices();
     const std::span indices = std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
@@ -133,7 +137,9 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         const Corners corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
         const TextureRegion& region =
             levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
-        Extend({region.texture, ShadingFor(corners, plain), scissor}, corners.size());
+        const Shading shading = ShadingFor(corners, plain);
+        const bool blends = !(opaque && shading == Shading::Textured && PaintedOpaque(corners));
+        Extend({region.texture, shading, scissor, blends}, corners.size());
         for (const DrawList::Vertex* corner : corners)
             mFrame.vertices.push_back({corner->position, region.Map(corner->uv), std::to_array(corner->color)});
     }
