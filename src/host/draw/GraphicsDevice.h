@@ -28,7 +28,8 @@ struct BatchedFrame {
         TextureId texture = 0;
         Shading shading = Shading::Textured;
         glm::ivec4 scissor{};  // x, y, width, height
-        // Off where every pixel drawn is opaque, which spares software GL reading what lies below.
+        // Off where every pixel drawn is opaque, which spares software GL reading what lies below, and lets it forget
+        // what was drawn before where that is covered.
         bool blends = true;
 
         bool operator==(const State&) const = default;

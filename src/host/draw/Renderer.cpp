@@ -138,7 +138,8 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         const TextureRegion& region =
             levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
         const Shading shading = ShadingFor(corners, plain);
-        const bool blends = !(opaque && shading == Shading::Textured && PaintedOpaque(corners));
+        const bool covers = shading == Shading::Flat || (opaque && shading == Shading::Textured);
+        const bool blends = !(covers && PaintedOpaque(corners));
         Extend({region.texture, shading, scissor, blends}, corners.size());
         for (const DrawList::Vertex* corner : corners)
             mFrame.vertices.push_back({corner->position, region.Map(corner->uv), std::to_array(corner->color)});
