@@ -115,7 +115,7 @@ TEST_F(RendererTest, AVeilOverTheWholeScreenBlendsAsASmallOneDoes) {
         list.Quad(white, {}, {{}, Vec2(ScreenSize)}, {.color = {0, 1, 0, 0.5f}});
         Draw();
         EXPECT_THAT(At(50, 50), IsAbout(Pixel{127, 128, 0}));
-        EXPECT_EQ(renderer.DrawCalls(), 2) << "the veil is shaded flat";
+        EXPECT_EQ(renderer.DrawCalls(), white ? 2 : 1) << "the veil is shaded flat, with what is plain before it";
     }
 }
 
@@ -163,6 +163,20 @@ TEST_F(RendererTest, AnOpaquePictureStillBlendsWhereItIsPaintedSeeThroughOrAdded
     EXPECT_EQ(At(50, 50), Green);
     EXPECT_THAT(At(150, 50), IsAbout(Pixel{128, 128, 0}));
     EXPECT_THAT(At(250, 50), IsAbout(Pixel{255, 255, 0}));
+}
+
+TEST_F(RendererTest, ALargeGlowIsShadedInRingsAndASmallOneDrawnFromItsPicture) {
+    Picture glow = *Saved(Bitmap(8, 8, White)).Shared();
+    glow.round = true;
+    glow.radial = {1, 0.5f, 0};
+    const Sprite sprite(std::make_shared<Picture>(glow));
+    list.Quad(sprite, {}, {{0, 0}, {200, 200}}, {});
+    list.Quad(sprite, Affine::From({0, 300}), Square, {});
+    Draw();
+    EXPECT_THAT(At(100, 100), IsAbout(Pixel{255, 255, 255}));
+    EXPECT_THAT(At(150, 100), IsAbout(Pixel{128, 128, 128})) << "a quarter of the way across, half faded";
+    EXPECT_EQ(At(3, 3), Black);
+    EXPECT_THAT(At(25, 350), IsAbout(Pixel{255, 255, 255})) << "the small one is as its picture is";
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {

@@ -59,6 +59,16 @@ class PictureBuild(unittest.TestCase):
         self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
         self.assertNotIn("shown", index["Art/Small"])
 
+    def test_a_white_glow_lists_its_alpha_from_the_middle_out(self):
+        fade = '<radialGradient id="f"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
+        self.build(
+            Glow=svg('width="64" height="64" data-round="1"', f'{fade}<circle cx="32" cy="32" r="32" fill="url(#f)"/>'),
+            Ember=svg('width="64" height="64" data-round="1"', f'{fade}<circle cx="32" cy="32" r="32" fill="red"/>'),
+        )
+        for got, wanted in zip(self.index()["Art/Glow"]["radial"], [1, 0.75, 0.5, 0.25, 0]):
+            self.assertAlmostEqual(got, wanted, delta=0.04)
+        self.assertNotIn("radial", self.index()["Art/Ember"], "it is not white")
+
     def test_a_picture_opaque_all_over_says_so(self):
         self.build(
             Wall=svg('width="10" height="20"', '<rect width="10" height="20"/>'),

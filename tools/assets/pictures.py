@@ -12,6 +12,8 @@ An SVG's root element describes the picture:
                     either within that share H of the circle's radius
 
 A picture that is opaque all over is marked "opaque", and drawn without blending when it is painted opaque.
+A round picture of white that fades evenly from its middle is given "radial": its alpha at equal steps from the
+middle to its rim, so that it can be drawn as shaded rings with no texture.
 A large picture that is clear over much of its rectangle is also given "shown": the rectangles, in its own 0 to 1
 from the bottom left, outside which it is clear, one a band of its columns. The renderer draws those in its place.
 
@@ -36,13 +38,16 @@ from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
 # Raised when an entry holds something new, so that an index made before it is made again.
-INDEX_FORMAT = 3
+INDEX_FORMAT = 4
 # Pictures with fewer raster pixels gain too little from being drawn in parts.
 SMALLEST_PARTED = 256 * 256
 BAND_PIXELS = 64
 MOST_BANDS = 32
 # Of the whole, what drawing in parts must spare to be worth its triangles.
 LEAST_SPARED = 0.15
+# The steps of a radial picture's alpha, and how near straight lines between them must come to the raster.
+RADIAL_STEPS = 4
+RADIAL_TOLERANCE = 6
 # Bilinear filtering, and the picture's halvings, blend a few pixels beyond the last that shows.
 FRINGE = 4
 DEFAULTS = {
@@ -105,13 +110,45 @@ def describe(source):
 def coverage_of(raster, entry):
     """What the raster's alpha tells of where the picture shows, as the entry's fields that apply."""
     width, height = entry["raster"]
-    alpha = alpha_of(raster)
+    alpha = pixels_of(raster)
     if len(alpha) != width * height:
         raise PictureError(f"{raster.name} is not {width} x {height}")
     if min(alpha) == 255:
         return {"opaque": True}
+    if entry.get("round") and not entry["hollow"] and (radial := radial_of(pixels_of(raster, "rgba"), width, height)):
+        return {"radial": radial}
     shown = shown_of(alpha, entry["raster"]) if worth_parting(entry) else None
     return {"shown": shown} if shown else {}
+
+
+def radial_of(rgba, width, height):
+    """The alpha at each step from the middle to the rim, if the picture is white and fades evenly from its middle."""
+    middle, rim = (width - 1) / 2, width / 2
+
+    def alpha_at(radius, turn):
+        x, y = middle + radius * math.cos(turn), middle + radius * math.sin(turn)
+        left, top = min(int(x), width - 2), min(int(y), height - 2)
+        across, down = x - left, y - top
+        a = [rgba[((top + dy) * width + left + dx) * 4 + 3] for dy in (0, 1) for dx in (0, 1)]
+        return (a[0] * (1 - across) + a[1] * across) * (1 - down) + (a[2] * (1 - across) + a[3] * across) * down
+
+    if width != height or width < 16:
+        return None
+    if any(rgba[i : i + 3] != b"\xff\xff\xff" for i in range(0, len(rgba), 4) if rgba[i + 3] > 8):
+        return None
+    samples = int(rim)
+    profile = [alpha_at(min(k, rim - 1), 0) for k in range(samples)] + [0]
+    for turn in (math.pi / 4, math.pi / 2, math.pi, 1.25 * math.pi):
+        if any(abs(alpha_at(min(k, rim - 1), turn) - profile[k]) > RADIAL_TOLERANCE for k in range(samples)):
+            return None
+    steps = [profile[round(k * samples / RADIAL_STEPS)] for k in range(RADIAL_STEPS + 1)]
+    for k, value in enumerate(profile):
+        position = k / samples * RADIAL_STEPS
+        low = min(int(position), RADIAL_STEPS - 1)
+        between = steps[low] + (steps[low + 1] - steps[low]) * (position - low)
+        if abs(between - value) > RADIAL_TOLERANCE:
+            return None
+    return [round(step / 255, 4) for step in steps]
 
 
 def worth_parting(entry):
@@ -132,9 +169,9 @@ def round_of(root):
     return True, (given[1:] or [0])[0]
 
 
-def alpha_of(raster):
-    """The raster's alpha, a byte a pixel, top row first."""
-    command = ["convert", raster, "-alpha", "extract", "-depth", "8", "gray:-"]
+def pixels_of(raster, channels="gray"):
+    """The raster's alpha, a byte a pixel, or with "rgba" its four channels, top row first."""
+    command = ["convert", raster, *(["-alpha", "extract"] if channels == "gray" else []), "-depth", "8", f"{channels}:-"]
     result = subprocess.run(command, capture_output=True, check=False)
     if result.returncode != 0:
         raise PictureError(result.stderr.decode(errors="replace").strip() or "convert failed")

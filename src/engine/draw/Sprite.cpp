@@ -29,6 +29,7 @@ Picture Describe(const std::string& path) {
         fields.Add("opaque", picture.opaque);
         fields.Add("round", picture.round);
         fields.Add("hollow", picture.hollow);
+        fields.Add("radial", picture.radial);
         fields.Add("shown", shown);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));

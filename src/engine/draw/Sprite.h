@@ -33,6 +33,8 @@ struct Picture {
     bool opaque = false;
     bool round = false;
     float hollow = 0;
+    // Of a round white picture that fades evenly from its middle: its alpha at equal steps from the middle to the rim.
+    std::vector<float> radial;
     // Of a large picture that is clear over much of its rectangle: rectangles in its own 0 to 1, from the bottom
     // left, outside which nothing of it shows.
     std::vector<Bounds> shown;

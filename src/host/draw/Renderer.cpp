@@ -25,7 +25,8 @@ constexpr float TypeStretch = 0.1f;
 // Larger type, in canvas units, takes too long to ink at every step of an animation.
 constexpr float LargestSteppedType = 64;
 
-// In software GL flat shading takes a third of the time, which is worth a draw call from this many pixels on.
+// In software GL flat shading takes a third of the time, which is worth a draw call where what is plain in a
+// command covers this many pixels.
 constexpr float SmallestFlatArea = 50000;
 
 using Shading = BatchedFrame::Shading;
@@ -50,11 +51,9 @@ size_t LevelFor(const Corners& corners, Vec2 raster, size_t levels) {
     return level;
 }
 
-Shading ShadingFor(const Corners& corners, bool plain) {
-    if (corners[0]->grey > 0) return Shading::Grey;
+float AreaOf(const Corners& corners) {
     const Vec2 edgeA = corners[1]->position - corners[0]->position, edgeB = corners[2]->position - corners[0]->position;
-    return plain && std::abs(edgeA.x * edgeB.y - edgeA.y * edgeB.x) / 2 >= SmallestFlatArea ? Shading::Flat
-                                                                                            : Shading::Textured;
+    return std::abs(edgeA.x * edgeB.y - edgeA.y * edgeB.x) / 2;
 }
 
 bool PaintedOpaque(const Corners& corners) {
@@ -133,12 +132,21 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
     const glm::ivec4 scissor = ScissorOf(command.clip);
     const std::vector<DrawList::Vertex>& vertices = list.Vertices();
     const std::span indices = std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
+    const auto cornersAt = [&](size_t i) {
+        return Corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+    };
+    float plainArea = 0;
+    for (size_t i = 0; plain && i + 2 < indices.size() && plainArea < SmallestFlatArea; i += 3)
+        plainArea += AreaOf(cornersAt(i));
+    const Shading plainShading = plainArea >= SmallestFlatArea ? Shading::Flat : Shading::Textured;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Corners corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+        const Corners corners = cornersAt(i);
         const TextureRegion& region =
             levels[levels.size() > 1 ? LevelFor(corners, command.sprite->raster, levels.size()) : 0];
-        const Shading shading = ShadingFor(corners, plain);
-        const bool covers = shading == Shading::Flat || (opaque && shading == Shading::Textured);
+        const Shading shading = corners[0]->grey > 0 ? Shading::Grey : plainShading;
+        // A plain fill is drawn unblended only where it is large, lest small ones split the calls.
+        const bool covers = (shading == Shading::Flat && AreaOf(corners) >= SmallestFlatArea) ||
+                            (opaque && shading == Shading::Textured);
         const bool blends = !(covers && PaintedOpaque(corners));
         Extend({region.texture, shading, scissor, blends}, corners.size());
         for (const DrawList::Vertex* corner : corners)
