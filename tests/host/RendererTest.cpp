@@ -165,18 +165,26 @@ TEST_F(RendererTest, AnOpaquePictureStillBlendsWhereItIsPaintedSeeThroughOrAdded
     EXPECT_THAT(At(250, 50), IsAbout(Pixel{255, 255, 0}));
 }
 
-TEST_F(RendererTest, ALargeGlowIsShadedInRingsAndASmallOneDrawnFromItsPicture) {
-    Picture glow = *Saved(Bitmap(8, 8, White)).Shared();
-    glow.round = true;
-    glow.radial = {1, 0.5f, 0};
-    const Sprite sprite(std::make_shared<Picture>(glow));
-    list.Quad(sprite, {}, {{0, 0}, {200, 200}}, {});
-    list.Quad(sprite, Affine::From({0, 300}), Square, {});
+TEST_F(RendererTest, APictureThatChangesEvenlyIsShadedWhenLargeAndSampledWhenSmall) {
+    // Each picture is white, so that only its shades can make it otherwise.
+    Picture ring = *Saved(Bitmap(8, 8, White)).Shared(), sky = ring;
+    ring.radial = {{0, Colors::Clear}, {0.5f, Colors::Clear}, {0.6f, {1, 0, 0}}, {0.8f, {1, 0, 0}}, {1, Colors::Clear}};
+    sky.banded = {{0, {1, 0, 0}}, {1, {0, 1, 0}}};
+    const Sprite ringSprite(std::make_shared<Picture>(ring)), skySprite(std::make_shared<Picture>(sky));
+    // The ring's middle is a pixel's middle.
+    list.Quad(ringSprite, {}, {{0.5f, 0.5f}, {200.5f, 200.5f}}, {});
+    list.Quad(skySprite, Affine::From({0, 400}), {{0, 0}, {200, 200}}, {});
+    list.Quad(ringSprite, Affine::From({0, 250}), Square, {});
     Draw();
-    EXPECT_THAT(At(100, 100), IsAbout(Pixel{255, 255, 255}));
-    EXPECT_THAT(At(150, 100), IsAbout(Pixel{128, 128, 128})) << "a quarter of the way across, half faded";
-    EXPECT_EQ(At(3, 3), Black);
-    EXPECT_THAT(At(25, 350), IsAbout(Pixel{255, 255, 255})) << "the small one is as its picture is";
+    EXPECT_THAT(At(170, 100), IsAbout(Pixel{255, 0, 0})) << "seven tenths of the way out";
+    EXPECT_THAT(At(100, 30), IsAbout(Pixel{255, 0, 0}));
+    EXPECT_THAT(At(155, 100), IsAbout(Pixel{127, 0, 0})) << "halfway between two shades";
+    EXPECT_EQ(At(100, 100), Black) << "the clear middle";
+    EXPECT_EQ(At(3, 3), Black) << "a corner";
+    EXPECT_THAT(At(100, 401), IsAbout(Pixel{255, 0, 0}));
+    EXPECT_THAT(At(100, 500), IsAbout(Pixel{128, 127, 0}));
+    EXPECT_THAT(At(100, 598), IsAbout(Pixel{0, 255, 0}));
+    EXPECT_THAT(At(25, 275), IsAbout(Pixel{255, 255, 255})) << "the small one is as its picture is";
 }
 
 TEST_F(RendererTest, FineDetailAveragesOutWhenShrunk) {

@@ -59,15 +59,33 @@ class PictureBuild(unittest.TestCase):
         self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
         self.assertNotIn("shown", index["Art/Small"])
 
-    def test_a_white_glow_lists_its_alpha_from_the_middle_out(self):
-        fade = '<radialGradient id="f"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
+    def test_a_picture_that_changes_evenly_lists_its_shades(self):
+        def gradient(kind, stops, **where):
+            stops = "".join(f'<stop offset="{at}" stop-color="{color}" stop-opacity="{alpha}"/>' for at, color, alpha in stops)
+            return f'<{kind}Gradient id="g" {" ".join(f"{k}={v!r}" for k, v in where.items())}>{stops}</{kind}Gradient>'
+
+        fade = gradient("radial", [(0, "#fff", 1), (1, "#fff", 0)])
+        sky = gradient("linear", [(0, "#00f", 1), (0.5, "#f00", 1), (1, "#f00", 1)], x2="0", y2="1")
+        across = gradient("linear", [(0, "#00f", 1), (1, "#f00", 1)])
         self.build(
-            Glow=svg('width="64" height="64" data-round="1"', f'{fade}<circle cx="32" cy="32" r="32" fill="url(#f)"/>'),
-            Ember=svg('width="64" height="64" data-round="1"', f'{fade}<circle cx="32" cy="32" r="32" fill="red"/>'),
+            Glow=svg('width="64" height="64"', f'{fade}<circle cx="32" cy="32" r="32" fill="url(#g)"/>'),
+            Sky=svg('width="32" height="64"', f'{sky}<rect width="32" height="64" fill="url(#g)"/>'),
+            Aside=svg('width="64" height="64"', f'{fade}<circle cx="30" cy="32" r="30" fill="url(#g)"/>'),
+            Across=svg('width="64" height="64"', f'{across}<rect width="64" height="64" fill="url(#g)"/>'),
         )
-        for got, wanted in zip(self.index()["Art/Glow"]["radial"], [1, 0.75, 0.5, 0.25, 0]):
-            self.assertAlmostEqual(got, wanted, delta=0.04)
-        self.assertNotIn("radial", self.index()["Art/Ember"], "it is not white")
+        index = self.index()
+        glow = index["Art/Glow"]["radial"]
+        self.assertLessEqual(len(glow), 4, "a straight fade needs few shades")
+        self.assertEqual([glow[0][0], glow[-1][0]], [0, 1])
+        for at, *color, alpha in glow:
+            self.assertEqual(color, [1, 1, 1])
+            self.assertAlmostEqual(alpha, 1 - at, delta=0.04)
+        bands = index["Art/Sky"]["banded"]
+        self.assertEqual([[round(c) for c in shade[1:]] for shade in bands], [[1, 0, 0, 1], [1, 0, 0, 1], [0, 0, 1, 1]])
+        self.assertAlmostEqual(bands[1][0], 0.5, delta=0.03)
+        self.assertIs(index["Art/Sky"].get("opaque"), True)
+        for path in ("Art/Aside", "Art/Across"):
+            self.assertFalse({"radial", "banded"} & index[path].keys(), path)
 
     def test_a_picture_opaque_all_over_says_so(self):
         self.build(

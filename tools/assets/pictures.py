@@ -12,8 +12,9 @@ An SVG's root element describes the picture:
                     either within that share H of the circle's radius
 
 A picture that is opaque all over is marked "opaque", and drawn without blending when it is painted opaque.
-A round picture of white that fades evenly from its middle is given "radial": its alpha at equal steps from the
-middle to its rim, so that it can be drawn as shaded rings with no texture.
+A picture whose colour changes only outward from its middle is given "radial", and one whose colour changes only
+from its bottom to its top "banded": the colours, each [at, red, green, blue, alpha] with at a share of the radius
+or the height, between which it changes evenly, so that it can be drawn as shaded rings or bands with no texture.
 A large picture that is clear over much of its rectangle is also given "shown": the rectangles, in its own 0 to 1
 from the bottom left, outside which it is clear, one a band of its columns. The renderer draws those in its place.
 
@@ -38,16 +39,21 @@ from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
 # Raised when an entry holds something new, so that an index made before it is made again.
-INDEX_FORMAT = 4
+INDEX_FORMAT = 5
 # Pictures with fewer raster pixels gain too little from being drawn in parts.
 SMALLEST_PARTED = 256 * 256
 BAND_PIXELS = 64
 MOST_BANDS = 32
 # Of the whole, what drawing in parts must spare to be worth its triangles.
 LEAST_SPARED = 0.15
-# The steps of a radial picture's alpha, and how near straight lines between them must come to the raster.
-RADIAL_STEPS = 4
-RADIAL_TOLERANCE = 6
+# How near, in steps of 255, the straight changes between a shaded picture's colours must come to its raster, and
+# its pixels, which smoothing spreads a little, to the colours at their distance from the middle.
+SHADE_TOLERANCE = 6
+SHADE_PIXEL_TOLERANCE = 12
+# Beyond as many colours, shading costs more triangles than it spares.
+MOST_SHADES = 16
+# The width of the rings, in raster pixels, over which a radial picture's pixels are averaged.
+RING_WIDTH = 0.5
 # Bilinear filtering, and the picture's halvings, blend a few pixels beyond the last that shows.
 FRINGE = 4
 DEFAULTS = {
@@ -108,47 +114,127 @@ def describe(source):
 
 
 def coverage_of(raster, entry):
-    """What the raster's alpha tells of where the picture shows, as the entry's fields that apply."""
+    """What the raster tells of where the picture shows and how, as the entry's fields that apply."""
     width, height = entry["raster"]
-    alpha = pixels_of(raster)
-    if len(alpha) != width * height:
+    rgba = pixels_of(raster, "rgba")
+    if len(rgba) != width * height * 4:
         raise PictureError(f"{raster.name} is not {width} x {height}")
+    alpha = rgba[3::4]
     if min(alpha) == 255:
-        return {"opaque": True}
-    if entry.get("round") and not entry["hollow"] and (radial := radial_of(pixels_of(raster, "rgba"), width, height)):
-        return {"radial": radial}
+        shades = banded_of(rgba, width, height) if worth_shading(entry) else None
+        return {"opaque": True, **({"banded": shades} if shades else {})}
+    if worth_shading(entry):
+        if shades := banded_of(rgba, width, height):
+            return {"banded": shades}
+        if shades := radial_of(rgba, width, height):
+            return {"radial": shades}
     shown = shown_of(alpha, entry["raster"]) if worth_parting(entry) else None
     return {"shown": shown} if shown else {}
 
 
+def premultiplied(rgba, pixel):
+    red, green, blue, alpha = rgba[pixel * 4 : pixel * 4 + 4]
+    return (red * alpha / 255, green * alpha / 255, blue * alpha / 255, alpha)
+
+
+def differ(one, other):
+    return max(abs(a - b) for a, b in zip(one, other))
+
+
+def between(one, other, share):
+    return tuple(a + (b - a) * share for a, b in zip(one, other))
+
+
+def evenly_between(colors, places):
+    """The fewest of the colours, as indices, between which straight changes come near all the others."""
+    kept, last = [0], 0
+    while last < len(colors) - 1:
+        reach = last + 1
+        while reach + 1 < len(colors) and all(
+            differ(between(colors[last], colors[reach + 1], (places[k] - places[last]) / (places[reach + 1] - places[last])), colors[k])
+            <= SHADE_TOLERANCE
+            for k in range(last + 1, reach + 1)
+        ):
+            reach += 1
+        kept.append(reach)
+        last = reach
+        if len(kept) > MOST_SHADES:
+            return None
+    return kept
+
+
+def shades_of(colors, places, length):
+    """The entry's shades: each place a share of the length, each colour straight, from 0 to 1."""
+    kept = evenly_between(colors, places)
+    if kept is None:
+        return None
+
+    def straight(color):
+        *channels, alpha = color
+        return [min(1, channel / alpha) for channel in channels] + [alpha / 255] if alpha else [1, 1, 1, 0]
+
+    return [[round(places[k] / length, 4), *(round(c, 4) for c in straight(colors[k]))] for k in kept]
+
+
+def banded_of(rgba, width, height):
+    """The shades from the bottom up, if every row is of one colour."""
+    rows = []
+    for y in range(height):
+        row = [premultiplied(rgba, y * width + x) for x in range(width)]
+        if any(differ(pixel, row[0]) > SHADE_TOLERANCE for pixel in row):
+            return None
+        rows.append(row[0])
+    # Filtering holds the end rows' colours out to the edges.
+    rows = [rows[-1], *reversed(rows), rows[0]]
+    return shades_of(rows, [0, *(y + 0.5 for y in range(height)), height], height)
+
+
 def radial_of(rgba, width, height):
-    """The alpha at each step from the middle to the rim, if the picture is white and fades evenly from its middle."""
+    """The shades from the middle out, if the colour of every pixel is that at its distance from the middle."""
+    if width != height or width < 16 or not looks_round(rgba, width):
+        return None
     middle, rim = (width - 1) / 2, width / 2
+    rings = int(rim / RING_WIDTH) + 2
+    sums, counts = [[0.0] * 4 for _ in range(rings)], [0] * rings
+    distances = [math.hypot(x - middle, y - middle) for y in range(height) for x in range(width)]
+    for pixel, distance in enumerate(distances):
+        ring = round(distance / RING_WIDTH)
+        color = premultiplied(rgba, pixel)
+        if ring >= rings:
+            if color[3] > SHADE_TOLERANCE:
+                return None
+            continue
+        sums[ring] = [a + b for a, b in zip(sums[ring], color)]
+        counts[ring] += 1
+    # A ring that no pixel's middle falls in, as the innermost may not, takes the colour of the nearest one outward.
+    colors = [tuple(c / count for c in total) if count else None for total, count in zip(sums, counts)]
+    for ring in reversed(range(rings)):
+        colors[ring] = colors[ring] or (colors[ring + 1] if ring + 1 < rings else (0, 0, 0, 0))
 
-    def alpha_at(radius, turn):
-        x, y = middle + radius * math.cos(turn), middle + radius * math.sin(turn)
-        left, top = min(int(x), width - 2), min(int(y), height - 2)
-        across, down = x - left, y - top
-        a = [rgba[((top + dy) * width + left + dx) * 4 + 3] for dy in (0, 1) for dx in (0, 1)]
-        return (a[0] * (1 - across) + a[1] * across) * (1 - down) + (a[2] * (1 - across) + a[3] * across) * down
+    def color_at(distance):
+        place = distance / RING_WIDTH
+        ring = min(int(place), rings - 2)
+        return between(colors[ring], colors[ring + 1], place - ring)
 
-    if width != height or width < 16:
+    if any(differ(premultiplied(rgba, p), color_at(d)) > SHADE_PIXEL_TOLERANCE for p, d in enumerate(distances)):
         return None
-    if any(rgba[i : i + 3] != b"\xff\xff\xff" for i in range(0, len(rgba), 4) if rgba[i + 3] > 8):
-        return None
-    samples = int(rim)
-    profile = [alpha_at(min(k, rim - 1), 0) for k in range(samples)] + [0]
-    for turn in (math.pi / 4, math.pi / 2, math.pi, 1.25 * math.pi):
-        if any(abs(alpha_at(min(k, rim - 1), turn) - profile[k]) > RADIAL_TOLERANCE for k in range(samples)):
-            return None
-    steps = [profile[round(k * samples / RADIAL_STEPS)] for k in range(RADIAL_STEPS + 1)]
-    for k, value in enumerate(profile):
-        position = k / samples * RADIAL_STEPS
-        low = min(int(position), RADIAL_STEPS - 1)
-        between = steps[low] + (steps[low + 1] - steps[low]) * (position - low)
-        if abs(between - value) > RADIAL_TOLERANCE:
-            return None
-    return [round(step / 255, 4) for step in steps]
+    inside = int(rim / RING_WIDTH)
+    return shades_of(colors[:inside] + [color_at(rim)], [k * RING_WIDTH for k in range(inside)] + [rim], rim)
+
+
+def looks_round(rgba, width):
+    """Whether the pixels out along the middle row and column, either way, match: a quick test before the full one."""
+    low, high = (width - 1) // 2, width // 2
+    for k in range(low + 1):
+        ways = [low * width + high + k, low * width + low - k, (high + k) * width + low, (low - k) * width + low]
+        if any(differ(premultiplied(rgba, way), premultiplied(rgba, ways[0])) > SHADE_PIXEL_TOLERANCE for way in ways):
+            return False
+    return True
+
+
+def worth_shading(entry):
+    """Whether a picture may be drawn as shades: it is drawn whole and does not tile."""
+    return not (entry["repeat"] or any(entry["border"]))
 
 
 def worth_parting(entry):

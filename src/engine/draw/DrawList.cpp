@@ -1,8 +1,7 @@
 #include "engine/draw/DrawList.h"
 
-#include <map>
-
 #include "engine/base/Palette.h"
+#include "engine/draw/ShadedShapes.h"
 
 namespace {
 
@@ -52,40 +51,18 @@ RoundShape RoundShapeOf(float hollow) {
     return shape;
 }
 
-// Of a radial picture: its middle, then a ring of corners at each step out to its rim.
-constexpr int RingCorners = 12;
-// Shaded rings cost more triangles than a textured octagon, and spare more only over a larger area, in pixels.
-constexpr float SmallestShadedRings = 30000;
+// Shades cost more triangles than a picture's quad, and spare more only over a larger area, in pixels.
+constexpr float SmallestShaded = 30000;
 
-struct RingShape {
-    std::vector<MeshVertex> corners;
-    std::vector<uint16_t> triangles;
-};
-
-const RingShape& RingShapeOf(const std::vector<float>& steps) {
-    static std::map<std::vector<float>, RingShape> made;
-    auto [kept, isNew] = made.try_emplace(steps);
-    if (!isNew) return kept->second;
-    RingShape& shape = kept->second;
-    shape.corners.push_back({Vec2(0.5f), Vec2(0.5f), {1, 1, 1, steps.front()}});
-    for (size_t step = 1; step < steps.size(); ++step) {
-        const float radius = 0.5f * float(step) / float(steps.size() - 1);
-        for (int k = 0; k < RingCorners; ++k) {
-            const float turn = 2 * Pi * float(k) / RingCorners;
-            const Vec2 at = Vec2(0.5f) + radius * Vec2(std::cos(turn), std::sin(turn));
-            shape.corners.push_back({at, at, {1, 1, 1, steps[step]}});
-        }
-    }
-    const auto corner = [](size_t ring, int k) { return uint16_t(1 + (ring - 1) * RingCorners + k % RingCorners); };
-    for (int k = 0; k < RingCorners; ++k) {
-        shape.triangles.insert(shape.triangles.end(), {0, corner(1, k), corner(1, k + 1)});
-        for (size_t ring = 1; ring + 1 < steps.size(); ++ring) {
-            const uint16_t a = corner(ring, k), b = corner(ring, k + 1), c = corner(ring + 1, k + 1),
-                           d = corner(ring + 1, k);
-            shape.triangles.insert(shape.triangles.end(), {a, d, c, a, c, b});
-        }
-    }
-    return shape;
+// A large picture that changes evenly between a few colours is cheaper filled as shaded corners than sampled.
+const ShadedShape* ShadedInstead(const Sprite& sprite, const Affine& toPixels, const Bounds& area) {
+    if (sprite->radial.empty() && sprite->banded.empty()) return nullptr;
+    const Vec2 size = glm::abs(area.Size());
+    if (std::abs(toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x) * size.x * size.y < SmallestShaded)
+        return nullptr;
+    if (!sprite->banded.empty()) return &BandsOf(sprite->banded);
+    const Vec2 across = Vec2(glm::length(toPixels.x), glm::length(toPixels.y)) * size;
+    return &RingsOf(sprite->radial, SidesFor(0.5f * std::max(across.x, across.y)));
 }
 
 }  // namespace
@@ -107,14 +84,10 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
     const Affine toPixels = state.view * toWorld;
     if (color.a <= 0 || toPixels.Enclose(area).Intersection(state.clip).IsEmpty()) return;
 
-    // A large glow is cheaper drawn as shaded rings than from its picture.
-    if (sprite && sprite->radial.size() > 1 && uv == WholePicture &&
-        std::abs(toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x) * area.Size().x * area.Size().y >=
-            SmallestShadedRings) {
-        const RingShape& shape = RingShapeOf(sprite->radial);
-        std::vector<MeshVertex> corners = shape.corners;
+    if (const ShadedShape* shape = sprite && uv == WholePicture ? ShadedInstead(sprite, toPixels, area) : nullptr) {
+        std::vector<MeshVertex> corners = shape->corners;
         for (MeshVertex& corner : corners) corner.position = glm::mix(area.min, area.max, corner.position);
-        Mesh({}, toWorld, corners, shape.triangles, paint);
+        Mesh({}, toWorld, corners, shape->triangles, paint);
         return;
     }
     Vertex vertex = Painted(color, paint);

@@ -19,6 +19,8 @@ Picture Describe(const std::string& path) {
     picture.file = file->string();
     std::array<float, 4> border{};
     std::vector<std::array<float, 4>> shown;
+    // Each at, then red, green, blue and alpha.
+    std::vector<std::array<float, 5>> radial, banded;
     const auto list = [&](FieldList& fields) {
         fields.Add("size", picture.size);
         fields.Add("raster", picture.raster);
@@ -29,7 +31,8 @@ Picture Describe(const std::string& path) {
         fields.Add("opaque", picture.opaque);
         fields.Add("round", picture.round);
         fields.Add("hollow", picture.hollow);
-        fields.Add("radial", picture.radial);
+        fields.Add("radial", radial);
+        fields.Add("banded", banded);
         fields.Add("shown", shown);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));
@@ -37,6 +40,13 @@ Picture Describe(const std::string& path) {
     picture.borderMax = {border[2], border[3]};
     // Each left, right, bottom and top.
     for (const auto& [left, right, bottom, top] : shown) picture.shown.push_back({{left, bottom}, {right, top}});
+    const auto shades = [](const std::vector<std::array<float, 5>>& given) {
+        std::vector<Shade> made;
+        for (const auto& [at, r, g, b, a] : given) made.push_back({at, {r, g, b, a}});
+        return made;
+    };
+    picture.radial = shades(radial);
+    picture.banded = shades(banded);
     return picture;
 }
 

@@ -15,6 +15,12 @@ class ReadContext;
 template <class T>
 struct FieldCodec;
 
+// A colour a share of the way out from a shaded picture's middle, or up from its bottom.
+struct Shade {
+    float at = 0;
+    Color color;
+};
+
 struct Picture {
     // The resource path, and the PNG file made from it. Both are empty for a picture that holds its `pixels`.
     std::string path;
@@ -33,8 +39,9 @@ struct Picture {
     bool opaque = false;
     bool round = false;
     float hollow = 0;
-    // Of a round white picture that fades evenly from its middle: its alpha at equal steps from the middle to the rim.
-    std::vector<float> radial;
+    // Of a picture whose colour changes only outward from its middle, or only from its bottom up, and evenly
+    // between a few colours: those, out to the rim or up to the top.
+    std::vector<Shade> radial, banded;
     // Of a large picture that is clear over much of its rectangle: rectangles in its own 0 to 1, from the bottom
     // left, outside which nothing of it shows.
     std::vector<Bounds> shown;

@@ -5,7 +5,7 @@
 #include "framework/ui/CanvasManager.h"
 
 namespace {
-constexpr Color Shade{0, 0, 0, 0.75f};
+constexpr Color Dimmed{0, 0, 0, 0.75f};
 // Of the screen's shorter side.
 constexpr float FontShare = 80.0f / 1080;
 constexpr const char* TextBySecond[] = {"Loading.  ", "Loading.. ", "Loading..."};
@@ -14,7 +14,7 @@ constexpr const char* TextBySecond[] = {"Loading.  ", "Loading.. ", "Loading..."
 void SystemLoadingPopup::Awake() {
     _UILayer = eUILayer::AlwaysOnTop;
     const Ref<Image> background = RectTransform::Create("Background", Obj())->Obj().AddComponent<Image>();
-    background->color = Shade;
+    background->color = Dimmed;
     background->raycastTarget = true;
 
     const Vec2 screen = CanvasManager::UIRectTrans()->Size();
