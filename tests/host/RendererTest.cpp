@@ -138,7 +138,7 @@ TEST_F(RendererTest, ARoundPictureLeavesOutOnlyItsClearCornersAndMiddle) {
 
 TEST_F(RendererTest, APictureThatShowsInPartsIsDrawnOnlyThereAndOnlyWhenWhole) {
     Picture parted = *Saved(RedOverGreen()).Shared();
-    parted.shown = {{{0, 0}, {0.5f, 1}}, {{0.75f, 0}, {1, 0.25f}}};
+    parted.shown = {{{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}, {{0.75f, 0}, {1, 0}, {1, 0.25f}}};
     const Sprite sprite(std::make_shared<Picture>(parted));
     list.Quad(sprite, {}, Square, {});
     list.Quad(sprite, Affine::From({200, 0}), Square, {}, {{0, 0}, {0.5f, 0.5f}});
@@ -148,6 +148,7 @@ TEST_F(RendererTest, APictureThatShowsInPartsIsDrawnOnlyThereAndOnlyWhenWhole) {
     EXPECT_EQ(At(90, 10), Green);
     EXPECT_EQ(At(60, 10), Black);
     EXPECT_EQ(At(90, 40), Black);
+    EXPECT_EQ(At(80, 20), Black) << "beyond the second outline's slope";
     EXPECT_EQ(At(275, 25), Green) << "a part of the picture is drawn as asked";
 }
 

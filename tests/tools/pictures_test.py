@@ -1,6 +1,7 @@
 """The picture build, run as the build runs it."""
 
 import json
+import math
 import os
 import subprocess
 import sys
@@ -9,6 +10,10 @@ import unittest
 from pathlib import Path
 
 TOOL = Path(__file__).parents[2] / "tools/assets/pictures.py"
+
+
+def area(outline):
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1]))) / 2
 
 
 def svg(attributes='width="10" height="20"', body=""):
@@ -43,21 +48,37 @@ class PictureBuild(unittest.TestCase):
         self.assertEqual([self.index()["Art/Ring"][key] for key in ("round", "hollow")], [True, 0.8])
         self.assertEqual([self.index()["Art/Dot"][key] for key in ("round", "hollow")], [True, 0])
 
-    def test_a_large_picture_that_is_mostly_clear_lists_where_it_shows(self):
+    def test_a_picture_that_is_mostly_clear_lists_where_it_shows(self):
         corner = '<rect y="128" width="256" height="128" fill="red"/>'
+        # Two bars far apart, and a ring of dots so many that outlines round them would cost more than they spare.
+        bars = '<rect x="4" y="4" width="8" height="40" fill="red"/><rect x="50" y="30" width="10" height="10"/>'
+        dots = "".join(f'<circle cx="{32 + 28 * math.cos(k / 5)}" cy="{32 + 28 * math.sin(k / 5)}" r="1"/>' for k in range(31))
         self.build(
             Corner=svg('width="512" height="256"', corner),
             Full=svg('width="512" height="256"', '<rect width="512" height="250"/>'),
-            Small=svg('width="64" height="64"', '<rect width="8" height="8"/>'),
+            Small=svg('width="32" height="32"', '<rect width="4" height="4"/>'),
+            Bars=svg('width="64" height="64"', bars),
+            Dots=svg('width="64" height="64"', dots),
         )
         index = self.index()
         # The left half's bottom, and the band of columns just past it that filtering still reaches.
-        [[left, right, bottom, top]] = index["Art/Corner"]["shown"]
+        [rectangle] = index["Art/Corner"]["shown"]
+        left, bottom, right, top = *rectangle[0], *rectangle[2]
         self.assertEqual((left, bottom), (0, 0))
         self.assertAlmostEqual(right, 0.5625)
         self.assertAlmostEqual(top, 0.5 + 4 / 512, places=4)
         self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
         self.assertNotIn("shown", index["Art/Small"])
+        self.assertNotIn("shown", index["Art/Dots"])
+
+        outlines = index["Art/Bars"]["shown"]
+        self.assertEqual(len(outlines), 2)
+        # Each holds its bar and what filtering spreads round it, 4 raster pixels of a 128 raster, and little more.
+        for (x0, y0, x1, y1), outline in zip([(4, 20, 12, 60), (50, 24, 60, 34)], sorted(outlines)):
+            xs, ys = [x * 64 for x, _ in outline], [y * 64 for _, y in outline]
+            self.assertTrue(min(xs) <= x0 - 2 and max(xs) >= x1 + 2 and min(ys) <= y0 - 2 and max(ys) >= y1 + 2, outline)
+            self.assertLess(area(outline) * 64 * 64, (x1 - x0 + 4) * (y1 - y0 + 4) * 1.2)
+            self.assertGreater(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1])), 0)
 
     def test_a_picture_that_changes_evenly_lists_its_shades(self):
         def gradient(kind, stops, **where):

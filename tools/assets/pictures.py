@@ -15,8 +15,10 @@ A picture that is opaque all over is marked "opaque", and drawn without blending
 A picture whose colour changes only outward from its middle is given "radial", and one whose colour changes only
 from its bottom to its top "banded": the colours, each [at, red, green, blue, alpha] with at a share of the radius
 or the height, between which it changes evenly, so that it can be drawn as shaded rings or bands with no texture.
-A large picture that is clear over much of its rectangle is also given "shown": the rectangles, in its own 0 to 1
-from the bottom left, outside which it is clear, one a band of its columns. The renderer draws those in its place.
+A picture that is clear over much of what would be drawn of it is also given "shown": convex outlines, each a list
+of corners anticlockwise in its own 0 to 1 from the bottom left, outside which it is clear. For a large picture they
+are rectangles, one a band of its columns; for one of separate pieces, as a burst of rays, one round each piece. The
+renderer draws those in its place.
 
 Rasters are kept in a cache by the hash of what they were made from, so only a changed picture is drawn again,
 whichever checkout or build folder asks. The cache is pictures/ in $INKFIST_CACHE, else in inkfist/ of the
@@ -39,11 +41,20 @@ from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
 # Raised when an entry holds something new, so that an index made before it is made again.
-INDEX_FORMAT = 5
-# Pictures with fewer raster pixels gain too little from being drawn in parts.
+INDEX_FORMAT = 6
+# Pictures with fewer raster pixels gain too little from being drawn in bands.
 SMALLEST_PARTED = 256 * 256
 BAND_PIXELS = 64
 MOST_BANDS = 32
+# Pictures drawn round their pieces: from small effects drawn large to what is quick to search for pieces.
+SMALLEST_PIECED, LARGEST_PIECED = 128 * 128, 512 * 512
+# More pieces, or more corners to a piece, cost more triangles than they spare.
+MOST_PIECES = 24
+MOST_CORNERS = 12
+# The share of a piece's outline that may be added to it to spare corners.
+CORNER_SLACK = 0.1
+# A round picture is drawn as an octagon whose sides touch its circle, with a square one's share of its square.
+OCTAGON_SHARE, INNER_OCTAGON_SHARE = 0.828, 0.707
 # Of the whole, what drawing in parts must spare to be worth its triangles.
 LEAST_SPARED = 0.15
 # How near, in steps of 255, the straight changes between a shaded picture's colours must come to its raster, and
@@ -128,7 +139,7 @@ def coverage_of(raster, entry):
             return {"banded": shades}
         if shades := radial_of(rgba, width, height):
             return {"radial": shades}
-    shown = shown_of(alpha, entry["raster"]) if worth_parting(entry) else None
+    shown = shown_of(alpha, entry) if worth_shading(entry) else None
     return {"shown": shown} if shown else {}
 
 
@@ -237,12 +248,6 @@ def worth_shading(entry):
     return not (entry["repeat"] or any(entry["border"]))
 
 
-def worth_parting(entry):
-    """Whether a picture may be drawn in parts: it is large and drawn whole, and not as a circle."""
-    width, height = entry["raster"]
-    return width * height >= SMALLEST_PARTED and not (entry["repeat"] or entry.get("round") or any(entry["border"]))
-
-
 def round_of(root):
     """Whether nothing shows outside the inscribed circle, and the clear share of its radius within."""
     text = root.get("data-round", DEFAULTS["data-round"])
@@ -264,9 +269,21 @@ def pixels_of(raster, channels="gray"):
     return result.stdout
 
 
-def shown_of(alpha, size):
-    """The rectangles of the bands of columns within which anything shows, or None if they spare too little."""
-    width, height = size
+def shown_of(alpha, entry):
+    """The convex outlines outside which the picture is clear, or None if they spare too little of what is drawn."""
+    width, height = entry["raster"]
+    drawn = OCTAGON_SHARE - INNER_OCTAGON_SHARE * entry["hollow"] ** 2 if entry.get("round") else 1
+    found = [outlines for outlines in (bands_of(alpha, width, height), pieces_of(alpha, width, height)) if outlines]
+    best = min(found, key=lambda outlines: sum(map(area_of, outlines)), default=None)
+    if not best or sum(map(area_of, best)) > drawn * (1 - LEAST_SPARED):
+        return None
+    return [[[round(x, 5), round(y, 5)] for x, y in outline] for outline in best]
+
+
+def bands_of(alpha, width, height):
+    """A rectangle round what shows in each band of columns of a large picture, in its own 0 to 1."""
+    if width * height < SMALLEST_PARTED:
+        return None
     bands = max(1, min(MOST_BANDS, round(width / BAND_PIXELS)))
     edges = [round(width * k / bands) for k in range(bands + 1)]
     rectangles = []
@@ -281,10 +298,155 @@ def shown_of(alpha, size):
             rectangles[-1][1] = span[1]
         else:
             rectangles.append(span)
-    covered = sum((x1 - x0) * (y1 - y0) for x0, x1, y0, y1 in rectangles)
-    if covered > 1 - LEAST_SPARED:
+    return [[(x0, y0), (x1, y0), (x1, y1), (x0, y1)] for x0, x1, y0, y1 in rectangles]
+
+
+def pieces_of(alpha, width, height):
+    """A convex outline round each separate piece of the picture, in its own 0 to 1, if it has few."""
+    if not SMALLEST_PIECED <= width * height <= LARGEST_PIECED:
         return None
-    return [[round(value, 5) for value in rectangle] for rectangle in rectangles]
+    outlines, seen = [], bytearray(width * height)
+    for start in range(width * height):
+        if alpha[start] and not seen[start]:
+            outlines.append(outline_of(piece_rows(alpha, width, height, start, seen)))
+            if len(outlines) > MOST_PIECES * 4:
+                return None
+    outlines = merged(outlines)
+    if len(outlines) > MOST_PIECES:
+        return None
+    box = [(0, 0), (width, 0), (width, height), (0, height)]
+    return [[(x / width, 1 - y / height) for x, y in reversed(clipped(outline, box))] for outline in outlines]
+
+
+def piece_rows(alpha, width, height, start, seen):
+    """The leftmost and rightmost pixel of each row of the piece that holds this pixel, which it marks seen."""
+    rows, stack = {}, [start]
+    seen[start] = 1
+    while stack:
+        pixel = stack.pop()
+        x, y = pixel % width, pixel // width
+        row = rows.setdefault(y, [x, x])
+        row[0], row[1] = min(row[0], x), max(row[1], x)
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if 0 <= x + dx < width and 0 <= y + dy < height:
+                other = pixel + dx + dy * width
+                if alpha[other] and not seen[other]:
+                    seen[other] = 1
+                    stack.append(other)
+    return rows
+
+
+def outline_of(rows):
+    """The convex outline of the rows' pixels and the fringe round them, in raster pixels, top row first."""
+    points = [
+        (x, y)
+        for row, (left, right) in rows.items()
+        for x in (left - FRINGE, right + 1 + FRINGE)
+        for y in (row - FRINGE, row + 1 + FRINGE)
+    ]
+    return fewer_corners(hull(points))
+
+
+def hull(points):
+    """The convex hull, with the corners turning one way round."""
+    points = sorted(set(points))
+    if len(points) < 3:
+        return points
+
+    def half(ordered):
+        kept = []
+        for point in ordered:
+            while len(kept) >= 2 and cross(kept[-2], kept[-1], point) <= 0:
+                kept.pop()
+            kept.append(point)
+        return kept[:-1]
+
+    return half(points) + half(reversed(points))
+
+
+def cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+
+def fewer_corners(outline):
+    """The outline with corners taken away while that adds little area, and always down to MOST_CORNERS: two corners
+    become one where the sides either side of them meet when drawn on."""
+    outline, spare = list(outline), area_of(outline) * CORNER_SLACK
+    while len(outline) > 3:
+        added, at, meeting = min(joins(outline), default=(math.inf, 0, None))
+        if meeting is None or (added > spare and len(outline) <= MOST_CORNERS):
+            break
+        spare -= added
+        if at == len(outline) - 1:
+            outline[at:] = [meeting]
+            del outline[0]
+        else:
+            outline[at : at + 2] = [meeting]
+    return outline
+
+
+def joins(outline):
+    """For each two corners that can become one: the area that adds, the first of them, and where the one would be."""
+    count = len(outline)
+    for k in range(count):
+        a, b, c, d = (outline[(k + i) % count] for i in (-1, 0, 1, 2))
+        along, onward = (b[0] - a[0], b[1] - a[1]), (d[0] - c[0], d[1] - c[1])
+        turn = along[0] * onward[1] - along[1] * onward[0]
+        if turn <= 1e-9:
+            continue
+        reach = ((c[0] - b[0]) * onward[1] - (c[1] - b[1]) * onward[0]) / turn
+        meeting = (b[0] + along[0] * reach, b[1] + along[1] * reach)
+        yield abs(cross(b, meeting, c)) / 2, k, meeting
+
+
+def merged(outlines):
+    """The outlines, with any two that overlap replaced by one round both, so that no pixel is drawn twice."""
+    outlines = list(outlines)
+    joined = True
+    while joined:
+        joined = False
+        for i in range(len(outlines)):
+            for j in range(i + 1, len(outlines)):
+                if overlap(outlines[i], outlines[j]):
+                    outlines[i] = fewer_corners(hull(outlines[i] + outlines.pop(j)))
+                    joined = True
+                    break
+            if joined:
+                break
+    return outlines
+
+
+def overlap(one, other):
+    """Whether two convex outlines share any area: no side of either parts them."""
+    for outline in (one, other):
+        for a, b in zip(outline, outline[1:] + outline[:1]):
+            normal = (a[1] - b[1], b[0] - a[0])
+            ones = [p[0] * normal[0] + p[1] * normal[1] for p in one]
+            others = [p[0] * normal[0] + p[1] * normal[1] for p in other]
+            if max(ones) <= min(others) or max(others) <= min(ones):
+                return False
+    return True
+
+
+def clipped(outline, box):
+    """The part of a convex outline within a convex box whose corners turn the same way."""
+    for a, b in zip(box, box[1:] + box[:1]):
+        inside = [cross(a, b, p) >= 0 for p in outline]
+        kept = []
+        for k, point in enumerate(outline):
+            following = outline[(k + 1) % len(outline)]
+            if inside[k]:
+                kept.append(point)
+            if inside[k] != inside[(k + 1) % len(outline)]:
+                here, there = cross(a, b, point), cross(a, b, following)
+                share = here / (here - there)
+                kept.append((point[0] + (following[0] - point[0]) * share, point[1] + (following[1] - point[1]) * share))
+        outline = kept
+    return outline
+
+
+def area_of(outline):
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1]))) / 2
 
 
 def fingerprint(source, seen=()):

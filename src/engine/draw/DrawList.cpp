@@ -51,6 +51,20 @@ RoundShape RoundShapeOf(float hollow) {
     return shape;
 }
 
+// The triangles of a convex outline of this many corners, each from its first corner.
+std::span<const uint16_t> FanOf(size_t corners) {
+    constexpr size_t MostCorners = 64;
+    static const auto Fan = [] {
+        std::array<uint16_t, 3 * (MostCorners - 2)> fan{};
+        for (size_t k = 0; k + 2 < MostCorners; ++k) {
+            fan[3 * k + 1] = uint16_t(k + 1);
+            fan[3 * k + 2] = uint16_t(k + 2);
+        }
+        return fan;
+    }();
+    return std::span(Fan).first(3 * (std::clamp(corners, size_t(2), MostCorners) - 2));
+}
+
 // Shades cost more triangles than a picture's quad, and spare more only over a larger area, in pixels.
 constexpr float SmallestShaded = 30000;
 
@@ -96,22 +110,19 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
         vertex.uv = at;
         mVertices.push_back(vertex);
     };
-    // What is clear costs a software renderer as much as what shows: a round picture's corners and the middle of a
-    // ring, and all but the parts of a picture that shows only in parts.
+    // What is clear costs a software renderer as much as what shows: all but the outlines of a picture that shows
+    // only within them, and a round picture's corners and the middle of a ring.
+    if (sprite && uv == WholePicture && !sprite->shown.empty()) {
+        for (const std::vector<Vec2>& outline : sprite->shown) {
+            AddTriangles(sprite, FanOf(outline.size()));
+            for (const Vec2& corner : outline) add(corner, corner);
+        }
+        return;
+    }
     if (sprite && sprite->round && uv == WholePicture) {
         const RoundShape shape = RoundShapeOf(sprite->hollow);
         AddTriangles(sprite, std::span(shape.triangles).first(shape.triangleIndices));
         for (const Vec2& corner : std::span(shape.corners).first(sprite->hollow > 0 ? 16 : 8)) add(corner, corner);
-        return;
-    }
-    if (sprite && uv == WholePicture && !sprite->shown.empty()) {
-        for (const Bounds& part : sprite->shown) {
-            AddTriangles(sprite, Triangles);
-            for (const Vec2& corner : QuadCorners) {
-                const Vec2 at = glm::mix(part.min, part.max, corner);
-                add(at, at);
-            }
-        }
         return;
     }
     AddTriangles(sprite, Triangles);

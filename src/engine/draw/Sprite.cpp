@@ -18,7 +18,6 @@ Picture Describe(const std::string& path) {
     picture.path = path;
     picture.file = file->string();
     std::array<float, 4> border{};
-    std::vector<std::array<float, 4>> shown;
     // Each at, then red, green, blue and alpha.
     std::vector<std::array<float, 5>> radial, banded;
     const auto list = [&](FieldList& fields) {
@@ -33,13 +32,11 @@ Picture Describe(const std::string& path) {
         fields.Add("hollow", picture.hollow);
         fields.Add("radial", radial);
         fields.Add("banded", banded);
-        fields.Add("shown", shown);
+        fields.Add("shown", picture.shown);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));
     picture.borderMin = {border[0], border[1]};
     picture.borderMax = {border[2], border[3]};
-    // Each left, right, bottom and top.
-    for (const auto& [left, right, bottom, top] : shown) picture.shown.push_back({{left, bottom}, {right, top}});
     const auto shades = [](const std::vector<std::array<float, 5>>& given) {
         std::vector<Shade> made;
         for (const auto& [at, r, g, b, a] : given) made.push_back({at, {r, g, b, a}});

@@ -42,9 +42,9 @@ struct Picture {
     // Of a picture whose colour changes only outward from its middle, or only from its bottom up, and evenly
     // between a few colours: those, out to the rim or up to the top.
     std::vector<Shade> radial, banded;
-    // Of a large picture that is clear over much of its rectangle: rectangles in its own 0 to 1, from the bottom
-    // left, outside which nothing of it shows.
-    std::vector<Bounds> shown;
+    // Of a picture that is clear over much of what would be drawn of it: convex outlines in its own 0 to 1, from
+    // the bottom left, each anticlockwise, outside which nothing of it shows.
+    std::vector<std::vector<Vec2>> shown;
 
     // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
     std::vector<uint8_t> pixels;

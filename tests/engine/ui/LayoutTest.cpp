@@ -90,8 +90,8 @@ TEST_F(LayoutTest, ADesignFrameShrinksInANarrowWindow) {
 
 TEST_F(LayoutTest, ImagesCoverWhatTheirModeAndFillLeave) {
     const std::pair<std::string_view, Vec2> cases[] = {
-        {R"("sprite": "Art/Icons/Gold", "mode": "Fit")", {100, 100}},
-        {R"("sprite": "Art/Icons/Gold", "mode": "Cover")", {200, 100}},
+        {R"("sprite": "Art/Icons/Swords", "mode": "Fit")", {100, 100}},
+        {R"("sprite": "Art/Icons/Swords", "mode": "Cover")", {200, 100}},
         {R"("sprite": "Art/Kit/BarFill", "fillAmount": 0.02)", {4, 100}},
         {R"("fillAmount": 0.3, "fillFrom": "Top")", {200, 30}},
         {R"("fillAmount": 0.25, "fillFrom": "Radial")", {100, 50}},
