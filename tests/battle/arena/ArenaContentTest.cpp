@@ -47,7 +47,7 @@ TEST_P(ShippedArena, KeepsItsPicturesUnderSixteenMegabytes) {
     std::set<std::string> seen;
     float bytes = 0;
     for (const Ref<SpriteRenderer>& renderer : arena->GetComponentsInChildren<SpriteRenderer>())
-        if (seen.insert(renderer->sprite->path).second)
+        if (renderer->sprite && seen.insert(renderer->sprite->path).second)
             bytes += renderer->sprite->raster.x * renderer->sprite->raster.y * 4;
     EXPECT_LT(bytes, 16 << 20);
 }
