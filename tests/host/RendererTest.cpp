@@ -166,6 +166,22 @@ TEST_F(RendererTest, AnOpaquePictureStillBlendsWhereItIsPaintedSeeThroughOrAdded
     EXPECT_THAT(At(250, 50), IsAbout(Pixel{255, 255, 0}));
 }
 
+TEST_F(RendererTest, ASolidPartIsDrawnWithoutBlendingUnlessPaintedSeeThrough) {
+    // Half see-through, so that only blending shows the red beneath.
+    Picture veil{.raster = {8, 8}};
+    for (int i = 0; i < 8 * 8; ++i) veil.pixels.insert(veil.pixels.end(), {0, 255, 0, 128});
+    veil.shown = {{{0, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}}};
+    veil.solid = {{{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}};
+    const Sprite sprite(std::make_shared<Picture>(veil));
+    for (int i = 0; i < 2; ++i) list.Quad({}, Affine::From({100.0f * i, 0}), Square, {.color = {1, 0, 0}});
+    list.Quad(sprite, {}, Square, {});
+    list.Quad(sprite, Affine::From({100, 0}), Square, {.color = {1, 1, 1, 0.5f}});
+    Draw();
+    EXPECT_THAT(At(50, 25), IsAbout(Pixel{0, 128, 0})) << "solid";
+    EXPECT_THAT(At(50, 75), IsAbout(Pixel{127, 128, 0}));
+    EXPECT_THAT(At(150, 25), IsAbout(Pixel{191, 64, 0})) << "painted see-through";
+}
+
 TEST_F(RendererTest, APictureThatChangesEvenlyIsShadedWhenLargeAndSampledWhenSmall) {
     // Each picture is white, so that only its shades can make it otherwise.
     Picture ring = *Saved(Bitmap(8, 8, White)).Shared(), sky = ring;

@@ -61,12 +61,17 @@ class PictureBuild(unittest.TestCase):
             Dots=svg('width="64" height="64"', dots),
         )
         index = self.index()
-        # The left half's bottom, and the band of columns just past it that filtering still reaches.
-        [rectangle] = index["Art/Corner"]["shown"]
-        left, bottom, right, top = *rectangle[0], *rectangle[2]
-        self.assertEqual((left, bottom), (0, 0))
-        self.assertAlmostEqual(right, 0.5625)
-        self.assertAlmostEqual(top, 0.5 + 4 / 512, places=4)
+        # The left half's bottom and the band of columns just past it that filtering still reaches, of which the
+        # bands whose filtering reads only red, up to 4 rows (of 512) short of the red's top, are solid.
+        corner = index["Art/Corner"]
+        [solid] = corner["solid"]
+        self.assertEqual(solid, [[0, 0], [0.4375, 0], [0.4375, 0.49219], [0, 0.49219]])
+        every = corner["shown"] + corner["solid"]
+        self.assertEqual(max(x for outline in every for x, _ in outline), 0.5625)
+        self.assertAlmostEqual(max(y for outline in every for _, y in outline), 0.5 + 4 / 512, places=4)
+        for x, y in ((x / 64 + 0.005, y / 64 + 0.005) for x in range(32) for y in range(32)):
+            inside = [o for o in every if o[0][0] <= x <= o[2][0] and o[0][1] <= y <= o[2][1]]
+            self.assertEqual(len(inside), 1, (x, y))
         self.assertNotIn("shown", index["Art/Full"], "it would spare too little")
         self.assertNotIn("shown", index["Art/Small"])
         self.assertNotIn("shown", index["Art/Dots"])

@@ -18,7 +18,8 @@ or the height, between which it changes evenly, so that it can be drawn as shade
 A picture that is clear over much of what would be drawn of it is also given "shown": convex outlines, each a list
 of corners anticlockwise in its own 0 to 1 from the bottom left, outside which it is clear. For a large picture they
 are rectangles, one a band of its columns; for one of separate pieces, as a burst of rays, one round each piece. The
-renderer draws those in its place.
+renderer draws those in its place. The opaque rows at the bottom of a large picture's bands, as in a skyline, are
+rectangles apart, "solid", which the renderer draws without blending.
 
 Rasters are kept in a cache by the hash of what they were made from, so only a changed picture is drawn again,
 whichever checkout or build folder asks. The cache is pictures/ in $INKFIST_CACHE, else in inkfist/ of the
@@ -41,11 +42,13 @@ from xml.etree import ElementTree
 
 MAX_RASTER_SIDE = 8192
 # Raised when an entry holds something new, so that an index made before it is made again.
-INDEX_FORMAT = 6
+INDEX_FORMAT = 7
 # Pictures with fewer raster pixels gain too little from being drawn in bands.
 SMALLEST_PARTED = 256 * 256
 BAND_PIXELS = 64
 MOST_BANDS = 32
+# The fewest opaque rows at the bottom of a band worth drawing apart, unblended.
+SMALLEST_SOLID = 8
 # Pictures drawn round their pieces: from small effects drawn large to what is quick to search for pieces.
 SMALLEST_PIECED, LARGEST_PIECED = 128 * 128, 512 * 512
 # More pieces, or more corners to a piece, cost more triangles than they spare.
@@ -139,8 +142,7 @@ def coverage_of(raster, entry):
             return {"banded": shades}
         if shades := radial_of(rgba, width, height):
             return {"radial": shades}
-    shown = shown_of(alpha, entry) if worth_shading(entry) else None
-    return {"shown": shown} if shown else {}
+    return shown_of(alpha, entry) if worth_shading(entry) else {}
 
 
 def premultiplied(rgba, pixel):
@@ -270,35 +272,48 @@ def pixels_of(raster, channels="gray"):
 
 
 def shown_of(alpha, entry):
-    """The convex outlines outside which the picture is clear, or None if they spare too little of what is drawn."""
+    """The convex outlines outside which the picture is clear, as the entry's "shown" and "solid", or nothing if they
+    spare too little of what is drawn."""
     width, height = entry["raster"]
     drawn = OCTAGON_SHARE - INNER_OCTAGON_SHARE * entry["hollow"] ** 2 if entry.get("round") else 1
-    found = [outlines for outlines in (bands_of(alpha, width, height), pieces_of(alpha, width, height)) if outlines]
-    best = min(found, key=lambda outlines: sum(map(area_of, outlines)), default=None)
-    if not best or sum(map(area_of, best)) > drawn * (1 - LEAST_SPARED):
-        return None
-    return [[[round(x, 5), round(y, 5)] for x, y in outline] for outline in best]
+    found = [parts for parts in (bands_of(alpha, width, height), (pieces_of(alpha, width, height), [])) if parts[0]]
+    best = min(found, key=lambda parts: sum(map(area_of, parts[0] + parts[1])), default=None)
+    if not best or sum(map(area_of, best[0] + best[1])) > drawn * (1 - LEAST_SPARED):
+        return {}
+    rounded = [[[[round(x, 5), round(y, 5)] for x, y in outline] for outline in outlines] for outlines in best]
+    return {"shown": rounded[0], **({"solid": rounded[1]} if rounded[1] else {})}
 
 
 def bands_of(alpha, width, height):
-    """A rectangle round what shows in each band of columns of a large picture, in its own 0 to 1."""
+    """A rectangle round what shows in each band of columns of a large picture, in its own 0 to 1; and apart, the
+    rectangle of opaque rows up from the bottom of the band, far enough within that filtering reads nothing clear."""
     if width * height < SMALLEST_PARTED:
-        return None
+        return None, []
     bands = max(1, min(MOST_BANDS, round(width / BAND_PIXELS)))
     edges = [round(width * k / bands) for k in range(bands + 1)]
-    rectangles = []
+    shown, solid = [], []
     for left, right in zip(edges, edges[1:]):
         start, end = max(0, left - FRINGE), min(width, right + FRINGE)
         rows = [y for y in range(height) if any(alpha[y * width + start : y * width + end])]
         if not rows:
             continue
         top, bottom = max(0, rows[0] - FRINGE), min(height, rows[-1] + 1 + FRINGE)
-        span = [left / width, right / width, 1 - bottom / height, 1 - top / height]
-        if rectangles and rectangles[-1][2:] == span[2:] and rectangles[-1][1] == span[0]:
-            rectangles[-1][1] = span[1]
-        else:
-            rectangles.append(span)
-    return [[(x0, y0), (x1, y0), (x1, y1), (x0, y1)] for x0, x1, y0, y1 in rectangles]
+        opaque = height
+        while opaque > top and min(alpha[(opaque - 1) * width + start : (opaque - 1) * width + end]) == 255:
+            opaque -= 1
+        if height - opaque >= SMALLEST_SOLID + FRINGE:
+            add_band(solid, [left / width, right / width, 0, 1 - (opaque + FRINGE) / height])
+            bottom = opaque + FRINGE
+        add_band(shown, [left / width, right / width, 1 - bottom / height, 1 - top / height])
+    return [[[(x0, y0), (x1, y0), (x1, y1), (x0, y1)] for x0, x1, y0, y1 in spans] for spans in (shown, solid)]
+
+
+def add_band(rectangles, span):
+    """Adds a band's rectangle, left, right, bottom and top, joined to the last if they meet and match."""
+    if rectangles and rectangles[-1][2:] == span[2:] and rectangles[-1][1] == span[0]:
+        rectangles[-1][1] = span[1]
+    else:
+        rectangles.append(span)
 
 
 def pieces_of(alpha, width, height):

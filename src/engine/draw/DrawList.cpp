@@ -113,9 +113,11 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
     // What is clear costs a software renderer as much as what shows: all but the outlines of a picture that shows
     // only within them, and a round picture's corners and the middle of a ring.
     if (sprite && uv == WholePicture && !sprite->shown.empty()) {
-        for (const std::vector<Vec2>& outline : sprite->shown) {
-            AddTriangles(sprite, FanOf(outline.size()));
-            for (const Vec2& corner : outline) add(corner, corner);
+        for (const bool solid : {false, true}) {
+            for (const std::vector<Vec2>& outline : solid ? sprite->solid : sprite->shown) {
+                AddTriangles(sprite, FanOf(outline.size()), solid);
+                for (const Vec2& corner : outline) add(corner, corner);
+            }
         }
         return;
     }
@@ -176,10 +178,11 @@ void DrawList::Text(TextRun run, const Affine& toWorld, const Paint& paint) {
 }
 
 // The indices count from the next vertex to be added.
-void DrawList::AddTriangles(const Sprite& sprite, std::span<const uint16_t> triangles) {
+void DrawList::AddTriangles(const Sprite& sprite, std::span<const uint16_t> triangles, bool solid) {
     const Command* last = mCommands.empty() ? nullptr : &mCommands.back();
-    if (!last || last->text >= 0 || last->sprite != sprite || last->clip != state.clip)
-        mCommands.push_back({.sprite = sprite, .clip = state.clip, .firstIndex = uint32_t(mIndices.size())});
+    if (!last || last->text >= 0 || last->sprite != sprite || last->clip != state.clip || last->solid != solid)
+        mCommands.push_back(
+            {.sprite = sprite, .clip = state.clip, .firstIndex = uint32_t(mIndices.size()), .solid = solid});
     mCommands.back().indexCount += uint32_t(triangles.size());
     for (const uint16_t index : triangles) mIndices.push_back(uint32_t(mVertices.size()) + index);
 }

@@ -61,6 +61,8 @@ public:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         int text = -1;
+        // Of a part of the picture that is opaque, though the picture is not.
+        bool solid = false;
     };
 
     // What applies to everything drawn next. Change it inside a Scope.
@@ -108,7 +110,7 @@ public:
     Color background = Colors::Black;
 
 private:
-    void AddTriangles(const Sprite& sprite, std::span<const uint16_t> triangles);
+    void AddTriangles(const Sprite& sprite, std::span<const uint16_t> triangles, bool solid = false);
 
     Vec2 mScreenSize;
     std::vector<Vertex> mVertices;

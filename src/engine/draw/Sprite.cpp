@@ -33,6 +33,7 @@ Picture Describe(const std::string& path) {
         fields.Add("radial", radial);
         fields.Add("banded", banded);
         fields.Add("shown", picture.shown);
+        fields.Add("solid", picture.solid);
     };
     FieldList::Read(list, *entry, ReadContext(path + ".svg"));
     picture.borderMin = {border[0], border[1]};

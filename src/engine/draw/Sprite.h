@@ -45,6 +45,8 @@ struct Picture {
     // Of a picture that is clear over much of what would be drawn of it: convex outlines in its own 0 to 1, from
     // the bottom left, each anticlockwise, outside which nothing of it shows.
     std::vector<std::vector<Vec2>> shown;
+    // More such outlines, within which every pixel is opaque.
+    std::vector<std::vector<Vec2>> solid;
 
     // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
     std::vector<uint8_t> pixels;

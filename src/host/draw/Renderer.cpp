@@ -128,7 +128,7 @@ void Renderer::AddTriangles(const DrawList& list, const DrawList::Command& comma
         command.sprite ? mPictures.Levels(command.sprite) : std::span(&mWhite, 1);
     if (levels.empty()) return;
 
-    const bool plain = levels.front() == mWhite, opaque = command.sprite && command.sprite->opaque;
+    const bool plain = levels.front() == mWhite, opaque = command.sprite && (command.sprite->opaque || command.solid);
     const glm::ivec4 scissor = ScissorOf(command.clip);
     const std::vector<DrawList::Vertex>& vertices = list.Vertices();
     const std::span indices = std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
