@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
+#include "host/system/IdleHeap.h"
 #include "host/system/StandardFolders.h"
 #include "host/window/FramePacer.h"
 #include "host/window/WindowEvents.h"
@@ -41,6 +42,7 @@ void Desktop::Play(World& world) {
 
     WindowEvents events(world);
     FramePacer pacer;
+    IdleHeap heap;
     DrawList drawing;
     FramePacer::Time lastFrame = FramePacer::Now();
     while (true) {
@@ -49,6 +51,7 @@ void Desktop::Play(World& world) {
 
         const FramePacer::Time now = FramePacer::Now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        heap.Step(elapsed.count());
         if (!events.IsHidden()) {
             mAudio.Poll();
             world.SetScreenSize(ScreenSize());

@@ -157,6 +157,7 @@ void Driver::Step() {
     const double seconds = FrameSeconds();
     clock.Advance(seconds);
     mSecondsRun += seconds;
+    mHeap.Step(seconds);
     if (mOptions.window)
         StepInWindow(seconds);
     else

@@ -11,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "host/system/CommandLine.h"
+#include "host/system/IdleHeap.h"
 
 class Bitmap;
 class World;
@@ -89,5 +90,7 @@ private:
     std::vector<std::string> mFaults;
     std::unique_ptr<Host> mHost;
     std::unique_ptr<World> mWorld;
+    // The heap is the process's, so this outlives restarts.
+    IdleHeap mHeap;
     double mSecondsRun = 0;
 };
