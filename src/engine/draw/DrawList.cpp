@@ -68,15 +68,18 @@ std::span<const uint16_t> FanOf(size_t corners) {
 // Shades cost more triangles than a picture's quad, and spare more only over a larger area, in pixels.
 constexpr float SmallestShaded = 30000;
 
+float PixelsOf(const Affine& toPixels, const Bounds& area) {
+    const Vec2 size = area.Size();
+    return std::abs((toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x) * size.x * size.y);
+}
+
 // A large picture that changes evenly between a few colours is cheaper filled as shaded corners than sampled.
 const ShadedShape* ShadedInstead(const Sprite& sprite, const Affine& toPixels, const Bounds& area) {
     if (sprite->radial.empty() && sprite->banded.empty()) return nullptr;
-    const Vec2 size = glm::abs(area.Size());
-    if (std::abs(toPixels.x.x * toPixels.y.y - toPixels.x.y * toPixels.y.x) * size.x * size.y < SmallestShaded)
-        return nullptr;
+    if (PixelsOf(toPixels, area) < SmallestShaded) return nullptr;
     if (!sprite->banded.empty()) return &BandsOf(sprite->banded);
-    const Vec2 across = Vec2(glm::length(toPixels.x), glm::length(toPixels.y)) * size;
-    return &RingsOf(sprite->radial, SidesFor(0.5f * std::max(across.x, across.y)));
+    const Vec2 across = Vec2(glm::length(toPixels.x), glm::length(toPixels.y)) * glm::abs(area.Size());
+    return &RingsOf(sprite->radial, SidesFor(0.5f * std::max(across.x, across.y), sprite->radial));
 }
 
 }  // namespace
@@ -111,8 +114,9 @@ void DrawList::Quad(const Sprite& sprite, const Affine& toWorld, const Bounds& a
         mVertices.push_back(vertex);
     };
     // What is clear costs a software renderer as much as what shows: all but the outlines of a picture that shows
-    // only within them, and a round picture's corners and the middle of a ring.
-    if (sprite && uv == WholePicture && !sprite->shown.empty()) {
+    // only within them, when large enough to be worth their corners, and a round picture's corners and the middle of
+    // a ring.
+    if (sprite && uv == WholePicture && !sprite->shown.empty() && PixelsOf(toPixels, area) >= sprite->outlinedFrom) {
         for (const bool solid : {false, true}) {
             for (const std::vector<Vec2>& outline : solid ? sprite->solid : sprite->shown) {
                 AddTriangles(sprite, FanOf(outline.size()), solid);

@@ -1,12 +1,27 @@
 #include "engine/draw/ShadedShapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
 
 constexpr int FewestSides = 12, MostSides = 64;
-// How far, in pixels, a ring's sides may fall inside its circle.
-constexpr float LargestGap = 1;
+// How far, in pixels, a ring's sides may fall inside its circle: never more than half the width over which its
+// sharpest shade changes fully, so that an edge stays round, and within these bounds.
+constexpr float SmallestGap = 1, LargestGap = 4;
+
+// The width, as a share of the radius, over which the shades' steepest change would go from none to full colour.
+float SharpestEdge(std::span<const Shade> shades) {
+    float sharpest = 1;
+    for (size_t k = 0; k + 1 < shades.size(); ++k) {
+        const Color a = shades[k].color, b = shades[k + 1].color;
+        const float change =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        if (change > 0) sharpest = std::min(sharpest, (shades[k + 1].at - shades[k].at) / change);
+    }
+    return sharpest;
+}
 
 // Nothing is drawn between two shades that would both round to clear.
 bool IsClear(const Shade& shade) { return shade.color.a < 0.5f / 255; }
@@ -74,9 +89,10 @@ const ShadedShape& BandsOf(std::span<const Shade> shades) {
     return shape;
 }
 
-int SidesFor(float radius) {
-    if (radius <= LargestGap) return FewestSides;
+int SidesFor(float radius, std::span<const Shade> shades) {
+    const float gap = std::clamp(0.5f * SharpestEdge(shades) * radius, SmallestGap, LargestGap);
+    if (radius <= gap) return FewestSides;
     // A side of a ring of n corners falls inside the circle by radius * (1 - cos(pi / n)).
-    const int sides = int(std::ceil(Pi / std::acos(1 - LargestGap / radius)));
+    const int sides = int(std::ceil(Pi / std::acos(1 - gap / radius)));
     return std::clamp((sides + 3) / 4 * 4, FewestSides, MostSides);
 }

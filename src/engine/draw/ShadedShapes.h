@@ -18,5 +18,5 @@ struct ShadedShape {
 const ShadedShape& RingsOf(std::span<const Shade> shades, int sides);
 // A row across at each shade up from the bottom.
 const ShadedShape& BandsOf(std::span<const Shade> shades);
-// Enough sides that a ring of this radius, in pixels, looks round.
-int SidesFor(float radius);
+// Enough sides that rings of these shades, this radius in pixels, look round.
+int SidesFor(float radius, std::span<const Shade> shades);

@@ -8,6 +8,23 @@ namespace {
 
 RunLocal<std::map<std::string, Sprite, std::less<>>> sLoaded;
 
+// A software renderer spends on a triangle about what it spends blending this many pixels.
+constexpr float PixelsATriangleCosts = 200;
+
+// Against the quad: what the outlines spare of its square, and their triangles beyond its two.
+float OutlinedFrom(const Picture& picture) {
+    float drawn = 0;
+    size_t triangles = 0;
+    for (const auto* outlines : {&picture.shown, &picture.solid}) {
+        for (const std::vector<Vec2>& outline : *outlines) {
+            for (size_t k = 0, last = outline.size() - 1; k < outline.size(); last = k++)
+                drawn += 0.5f * (outline[last].x * outline[k].y - outline[k].x * outline[last].y);
+            triangles += outline.size() - 2;
+        }
+    }
+    return std::max(float(triangles) - 2, 0.0f) * PixelsATriangleCosts / std::max(1 - drawn, 0.05f);
+}
+
 // The asset build lists every picture's measures in one index.
 Picture Describe(const std::string& path) {
     const Json* entry = Resources::ReadJson("pictures").Find(path);
@@ -45,6 +62,7 @@ Picture Describe(const std::string& path) {
     };
     picture.radial = shades(radial);
     picture.banded = shades(banded);
+    if (!picture.shown.empty()) picture.outlinedFrom = OutlinedFrom(picture);
     return picture;
 }
 

@@ -47,6 +47,9 @@ struct Picture {
     std::vector<std::vector<Vec2>> shown;
     // More such outlines, within which every pixel is opaque.
     std::vector<std::vector<Vec2>> solid;
+    // The least area, in pixels on screen, at which drawing only within the outlines spares more filling than their
+    // extra corners cost.
+    float outlinedFrom = 0;
 
     // For a picture made while the game runs: straight RGBA, top row first. Raise `revision` after a change.
     std::vector<uint8_t> pixels;
