@@ -79,7 +79,7 @@ const ShadedShape* ShadedInstead(const Sprite& sprite, const Affine& toPixels, c
     if (PixelsOf(toPixels, area) < SmallestShaded) return nullptr;
     if (!sprite->banded.empty()) return &BandsOf(sprite->banded);
     const Vec2 across = Vec2(glm::length(toPixels.x), glm::length(toPixels.y)) * glm::abs(area.Size());
-    return &RingsOf(sprite->radial, SidesFor(0.5f * std::max(across.x, across.y), sprite->radial));
+    return &RingsOf(sprite->radial, 0.5f * std::max(across.x, across.y));
 }
 
 }  // namespace

@@ -26,20 +26,26 @@ float SharpestEdge(std::span<const Shade> shades) {
 // Nothing is drawn between two shades that would both round to clear.
 bool IsClear(const Shade& shade) { return shade.color.a < 0.5f / 255; }
 
-// Joins two rows of corners into a strip of triangles, closed into a loop if asked.
-void Join(std::vector<uint16_t>& triangles, uint16_t inner, uint16_t outer, int count, bool loop) {
-    for (int k = 0; k + (loop ? 0 : 1) < count; ++k) {
-        const int next = (k + 1) % count;
-        const auto a = uint16_t(inner + k), b = uint16_t(inner + next), c = uint16_t(outer + next),
-                   d = uint16_t(outer + k);
-        triangles.insert(triangles.end(), {a, d, c, a, c, b});
+// Joins a loop of corners to the loop round it, both starting at the same angle and going the same way round. The
+// loops may have different numbers of corners; a loop of one is the middle.
+void Join(std::vector<uint16_t>& triangles, uint16_t inner, int innerCount, uint16_t outer, int outerCount) {
+    for (int i = 0, o = 0; i < innerCount || o < outerCount;) {
+        const auto a = uint16_t(inner + i % innerCount), b = uint16_t(outer + o % outerCount);
+        // Each step moves along whichever loop's next corner comes first.
+        if (o < outerCount && (i == innerCount || (o + 1) * innerCount <= (i + 1) * outerCount)) {
+            triangles.insert(triangles.end(), {a, b, uint16_t(outer + (o + 1) % outerCount)});
+            ++o;
+        } else {
+            if (innerCount > 1) triangles.insert(triangles.end(), {a, b, uint16_t(inner + (i + 1) % innerCount)});
+            ++i;
+        }
     }
 }
 
-// Shapes are made once for each set of shades and sides; bands have none.
-ShadedShape& Kept(std::span<const Shade> shades, int sides, bool& isNew) {
+// Shapes are made once for each set of shades and of corners to each; bands have none.
+ShadedShape& Kept(std::span<const Shade> shades, std::span<const int> counts, bool& isNew) {
     static std::map<std::vector<float>, ShadedShape> made;
-    std::vector<float> key{float(sides)};
+    std::vector<float> key(counts.begin(), counts.end());
     for (const Shade& shade : shades)
         key.insert(key.end(), {shade.at, shade.color.r, shade.color.g, shade.color.b, shade.color.a});
     auto [kept, added] = made.try_emplace(std::move(key));
@@ -47,52 +53,54 @@ ShadedShape& Kept(std::span<const Shade> shades, int sides, bool& isNew) {
     return kept->second;
 }
 
+// Enough sides that a ring of this radius, in pixels, falls inside its circle by no more than the gap.
+int SidesWithin(float radius, float gap) {
+    if (radius <= gap) return FewestSides;
+    // A side of a ring of n corners falls inside the circle by radius * (1 - cos(pi / n)).
+    const int sides = int(std::ceil(Pi / std::acos(1 - gap / radius)));
+    return std::clamp((sides + 3) / 4 * 4, FewestSides, MostSides);
+}
+
+float GapFor(float radius, std::span<const Shade> shades) {
+    return std::clamp(0.5f * SharpestEdge(shades) * radius, SmallestGap, LargestGap);
+}
+
 }  // namespace
 
-const ShadedShape& RingsOf(std::span<const Shade> shades, int sides) {
+const ShadedShape& RingsOf(std::span<const Shade> shades, float radius) {
+    const float gap = GapFor(radius, shades);
+    std::vector<int> counts;
+    for (const Shade& shade : shades) counts.push_back(shade.at > 0 ? SidesWithin(shade.at * radius, gap) : 1);
     bool isNew = false;
-    ShadedShape& shape = Kept(shades, sides, isNew);
+    ShadedShape& shape = Kept(shades, counts, isNew);
     if (!isNew) return shape;
     std::vector<uint16_t> firsts;
-    for (const Shade& shade : shades) {
+    for (size_t ring = 0; ring < shades.size(); ++ring) {
         firsts.push_back(uint16_t(shape.corners.size()));
-        const int count = shade.at > 0 ? sides : 1;
-        for (int k = 0; k < count; ++k) {
-            const float turn = 2 * Pi * float(k) / float(sides);
-            const Vec2 at = Vec2(0.5f) + 0.5f * shade.at * Vec2(std::cos(turn), std::sin(turn));
-            shape.corners.push_back({at, at, shade.color});
+        for (int k = 0; k < counts[ring]; ++k) {
+            const float turn = 2 * Pi * float(k) / float(counts[ring]);
+            const Vec2 at = Vec2(0.5f) + 0.5f * shades[ring].at * Vec2(std::cos(turn), std::sin(turn));
+            shape.corners.push_back({at, at, shades[ring].color});
         }
     }
-    for (size_t ring = 0; ring + 1 < shades.size(); ++ring) {
-        if (IsClear(shades[ring]) && IsClear(shades[ring + 1])) continue;
-        if (shades[ring].at > 0) {
-            Join(shape.triangles, firsts[ring], firsts[ring + 1], sides, true);
-            continue;
-        }
-        for (int k = 0; k < sides; ++k)
-            shape.triangles.insert(shape.triangles.end(), {firsts[ring], uint16_t(firsts[ring + 1] + k),
-                                                           uint16_t(firsts[ring + 1] + (k + 1) % sides)});
-    }
+    for (size_t ring = 0; ring + 1 < shades.size(); ++ring)
+        if (!(IsClear(shades[ring]) && IsClear(shades[ring + 1])))
+            Join(shape.triangles, firsts[ring], counts[ring], firsts[ring + 1], counts[ring + 1]);
     return shape;
 }
 
 const ShadedShape& BandsOf(std::span<const Shade> shades) {
     bool isNew = false;
-    ShadedShape& shape = Kept(shades, 0, isNew);
+    ShadedShape& shape = Kept(shades, {}, isNew);
     if (!isNew) return shape;
     for (const Shade& shade : shades)
         for (const float across : {0.0f, 1.0f})
             shape.corners.push_back({{across, shade.at}, {across, shade.at}, shade.color});
-    for (size_t band = 0; band + 1 < shades.size(); ++band)
-        if (!(IsClear(shades[band]) && IsClear(shades[band + 1])))
-            Join(shape.triangles, uint16_t(band * 2), uint16_t(band * 2 + 2), 2, false);
+    for (size_t band = 0; band + 1 < shades.size(); ++band) {
+        if (IsClear(shades[band]) && IsClear(shades[band + 1])) continue;
+        const auto below = uint16_t(band * 2), above = uint16_t(below + 2);
+        shape.triangles.insert(shape.triangles.end(),
+                               {below, above, uint16_t(above + 1), below, uint16_t(above + 1), uint16_t(below + 1)});
+    }
     return shape;
-}
-
-int SidesFor(float radius, std::span<const Shade> shades) {
-    const float gap = std::clamp(0.5f * SharpestEdge(shades) * radius, SmallestGap, LargestGap);
-    if (radius <= gap) return FewestSides;
-    // A side of a ring of n corners falls inside the circle by radius * (1 - cos(pi / n)).
-    const int sides = int(std::ceil(Pi / std::acos(1 - gap / radius)));
-    return std::clamp((sides + 3) / 4 * 4, FewestSides, MostSides);
 }

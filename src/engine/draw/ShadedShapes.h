@@ -14,9 +14,8 @@ struct ShadedShape {
     std::vector<uint16_t> triangles;
 };
 
-// A ring of `sides` corners at each shade out from the middle; the middle itself a single corner.
-const ShadedShape& RingsOf(std::span<const Shade> shades, int sides);
+// A ring at each shade out from the middle of a picture of this radius in pixels, each with as many corners as its
+// own radius needs to look round; the middle itself a single corner.
+const ShadedShape& RingsOf(std::span<const Shade> shades, float radius);
 // A row across at each shade up from the bottom.
 const ShadedShape& BandsOf(std::span<const Shade> shades);
-// Enough sides that rings of these shades, this radius in pixels, look round.
-int SidesFor(float radius, std::span<const Shade> shades);
