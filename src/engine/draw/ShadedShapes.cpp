@@ -45,7 +45,8 @@ void Join(std::vector<uint16_t>& triangles, uint16_t inner, int innerCount, uint
 // Shapes are made once for each set of shades and of corners to each; bands have none.
 ShadedShape& Kept(std::span<const Shade> shades, std::span<const int> counts, bool& isNew) {
     static std::map<std::vector<float>, ShadedShape> made;
-    std::vector<float> key(counts.begin(), counts.end());
+    std::vector<float> key{float(counts.size())};
+    key.insert(key.end(), counts.begin(), counts.end());
     for (const Shade& shade : shades)
         key.insert(key.end(), {shade.at, shade.color.r, shade.color.g, shade.color.b, shade.color.a});
     auto [kept, added] = made.try_emplace(std::move(key));
