@@ -38,3 +38,5 @@ Json FieldCodec<SavedTime>::Write(const SavedTime& saved) {
 int64_t ToFileTime(DateTime time) { return (time - FileTimeEpoch).count() * TicksPerMicrosecond; }
 
 DateTime FromFileTime(int64_t fileTime) { return FileTimeEpoch + microseconds(fileTime / TicksPerMicrosecond); }
+
+DateTime CooldownEnd(DateTime end, DateTime now, seconds length) { return std::min(end, now + length); }

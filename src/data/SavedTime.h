@@ -15,6 +15,10 @@ struct FieldCodec<SavedTime> {
     static Json Write(const SavedTime& saved);
 };
 
+// The end of a cooldown of `length` that was saved to end at `end`, as seen at `now`. An end more than a whole length
+// ahead, left by a clock that was set back after the cooldown began, counts from now.
+DateTime CooldownEnd(DateTime end, DateTime now, std::chrono::seconds length);
+
 // A file time counts ticks of 100 ns from the beginning of 1601.
 int64_t ToFileTime(DateTime time);
 DateTime FromFileTime(int64_t fileTime);

@@ -166,17 +166,69 @@ TEST_F(PlayerData, ABoosterIsSpentOnceABattleUnlessItIsPermanent) {
     EXPECT_EQ(Player().GetData()["BoosterNum"].Dump(), "[0,999999,2]");
 }
 
+// However the clock was moved around a free take, the wait is at most the cooldown's length, and it counts down.
+TEST_F(PlayerData, ACooldownNeverWaitsLongerThanItsLength) {
+    using Next = DateTime (GameData::*)();
+    const struct {
+        const char* name;
+        Action use;
+        Next next;
+        int length;
+    } cooldowns[] = {
+        {"wheel", [] { Player().UseFreeCasino(); }, &GameData::NextCasinoTime, GameData::FreeCasinoCooldownTime},
+        {"gold", [] { Player().UseFreeZenie(); }, &GameData::NextFreeZenieTime, GameData::FreeZenieCooldownTime},
+        {"diamonds", [] { Player().UseFreeDiamond(); }, &GameData::NextFreeDiamondTime,
+         GameData::FreeDiamondCooldownTime},
+        {"chest", [] { Player().UseFreeChest(CharacterRarity::Common); }, &GameData::NextChestTime,
+         GameData::FreeChestCooldownTime},
+    };
+    // In lengths of the cooldown: the clock moves, the reward is taken, the clock moves again.
+    const struct {
+        const char* name;
+        double before, after, wait;
+    } jumps[] = {
+        {"no move", 0, 0, 1},
+        {"half the length on", 0, 0.5, 0.5},
+        {"back by less than the length", 0, -0.5, 1},
+        {"back by more than the length", 0, -3, 1},
+        {"on, then back by less than the length", 3, -0.5, 1},
+        {"on, then back by more than the length", 3, -3, 1},
+    };
+    const auto waitOf = [](Next next) {
+        return std::chrono::duration<double>((Player().*next)() - Utility::GetCurrentTime()).count();
+    };
+    for (const auto& cooldown : cooldowns)
+        for (const auto& jump : jumps) {
+            SCOPED_TRACE(fmt::format("{}, {}", cooldown.name, jump.name));
+            Skip(int(jump.before * cooldown.length));
+            cooldown.use();
+            Skip(int(jump.after * cooldown.length));
+            const double wait = waitOf(cooldown.next);
+            EXPECT_EQ(wait, jump.wait * cooldown.length);
+            Skip(int(wait) - 1);
+            EXPECT_EQ(waitOf(cooldown.next), 1) << "the wait counts down";
+        }
+}
+
+TEST_F(PlayerData, ASavedCooldownFarAheadCountsFromNow) {
+    Player().SetData(R"({"NextCasinoTime":"01/01/2040 00:00:00","NextFreeZenieTime":"01/01/2040 00:00:00"})");
+    const DateTime soon = Utility::GetCurrentTime() + std::chrono::seconds(600);
+    EXPECT_EQ(Player().NextCasinoTime(), soon);
+    EXPECT_EQ(Player().GetData()["NextCasinoTime"], FieldCodec<SavedTime>::Write({soon})) << "kept in its form";
+    EXPECT_EQ(Player().NextFreeZenieTime(), Utility::GetCurrentTime() + std::chrono::hours(10));
+}
+
 TEST_F(PlayerData, CooldownsRunOnAcrossARestart) {
     Player().UseFreeChest(CharacterRarity::Common);
-    Player().UseFreeCasino(Hour);
-    Skip(Hour - 60);
+    Player().UseFreeCasino();
+    Skip(GameData::FreeCasinoCooldownTime - 60);
     Start();
     EXPECT_GT(Player().NextCasinoTime(), Utility::GetCurrentTime());
     EXPECT_LT(Player().NextFreeZenieTime(), Utility::GetCurrentTime());
     Skip(60);
-    EXPECT_LT(Player().NextCasinoTime(), Utility::GetCurrentTime());
+    EXPECT_LE(Player().NextCasinoTime(), Utility::GetCurrentTime());
     EXPECT_EQ(Player().GetFreeChestAmount(CharacterRarity::Common), 0);
-    Skip(Day - Hour);
+    Skip(Day - GameData::FreeCasinoCooldownTime);
     EXPECT_EQ(Player().GetFreeChestAmount(CharacterRarity::Common), 1);
 }
 

@@ -60,8 +60,15 @@ TEST_F(FrameworkCore, OneDrainRunsEverythingInOrderPastAFailure) {
 }
 
 TEST_F(FrameworkCore, TextsAreFormattedAndTakenApart) {
-    for (const auto& [seconds, text] :
-         {std::pair{0.0f, "00:00:00"}, {59.2f, "00:01:00"}, {3661.0f, "01:01:01"}, {90000.0f, "25:00:00"}})
+    for (const auto& [seconds, text] : {std::pair{0.0f, "00:00:00"},
+                                        {59.2f, "00:01:00"},
+                                        {3661.0f, "01:01:01"},
+                                        {90000.0f, "25:00:00"},
+                                        {-0.5f, "00:00:00"},
+                                        {-7200.0f, "00:00:00"},
+                                        {NAN, "00:00:00"},
+                                        {360000.0f, "99:59:59"},
+                                        {3e12f, "99:59:59"}})
         EXPECT_EQ(Utility::TimeFormat(seconds), text);
     EXPECT_EQ(Utility::GetUrlFilename("https://a.test/v/video.mp4?x=1/2"), "video.mp4");
     EXPECT_EQ(Utility::GetUrlFilename("video.mp4"), std::nullopt);

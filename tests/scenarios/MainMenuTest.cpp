@@ -10,8 +10,6 @@ namespace {
 
 class MainMenuTest : public MenuScenario {
 protected:
-    static constexpr int Hour = 3600;
-
     static MainMenu& Menu() { return *CanvasManager::GetMenu("MainMenu").As<MainMenu>(); }
     static void Take(const char* pack) { GameIAP::I().TakePack(pack, {}, "test"); }
 
@@ -53,8 +51,8 @@ TEST_F(MainMenuTest, ThePromoBonusOffersEachKindInTurnAndComesBack) {
         Action useUp;
     } kinds[] = {
         {"Daily Gift", [] { DailyTaskManager::I().ClaimDailyReward(1); }},
-        {"Free Coin ", [] { Player().UseFreeZenie(Hour); }},
-        {"Free Diamond ", [] { Player().UseFreeDiamond(Hour); }},
+        {"Free Coin ", [] { Player().UseFreeZenie(); }},
+        {"Free Diamond ", [] { Player().UseFreeDiamond(); }},
         {"Free Diamond ", [] { MainMenu::SetCurrentBonusPromoStatus(MainMenu::PromoBonusType::AdsDiamond, false); }},
         {"Free Fighters", [] { Unlock(MainMenu::HasPromoFreeChar()); }},
         {"Super Gift",
@@ -73,7 +71,7 @@ TEST_F(MainMenuTest, ThePromoBonusOffersEachKindInTurnAndComesBack) {
     }
     EXPECT_FALSE(IsShowing("PromoBonusButton"));
 
-    Do("clock 3601; tap FightersButton; tap BackButton");
+    Do(fmt::format("clock {}; tap FightersButton; tap BackButton", GameData::FreeZenieCooldownTime));
     EXPECT_TRUE(Shows("Free Coin "));
 }
 

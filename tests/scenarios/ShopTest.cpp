@@ -93,14 +93,18 @@ TEST_F(ShopTest, TheAdTilePaysMoreEachTimeAndTenVideosEarnAFighter) {
     EXPECT_TRUE(Owns(Shrike) && ReadsUnlocked("Shrike"));
 }
 
+// Taken with the clock a day ahead, they wait no longer once it is set right.
 TEST_F(ShopTest, TheFreeTilesRefillAfterTenHours) {
     Do("returning");
     Tap("ShopButton");
+    Skip(24 * Hour);
     for (const std::string tab : {"DiamondTab", "GoldTab"}) {
         Tap(tab);
         Tap("FreeTile/PackButton");
         CloseReward();
     }
+    Do(fmt::format("clock {}; wait 0.1", -24 * Hour));
+    EXPECT_TRUE(Shows("10:00:00"));
     Skip(10 * Hour - 60);
     Try("tap FreeTile/PackButton");
     EXPECT_FALSE(Shows("CLAIM"));

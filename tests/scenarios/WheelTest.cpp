@@ -90,6 +90,20 @@ TEST_F(WheelTest, TheFreeSpinCoolsDownAndNothingAnswersWhileTheWheelTurns) {
     EXPECT_EQ(GameData::I().CasinoSpinTime(), 1) << "there were no diamonds to pay with";
 }
 
+TEST_F(WheelTest, AFreeSpinTakenWithTheClockAheadWaitsOnlyItsCooldownOnceTheClockIsBack) {
+    Open(AlwaysFiftyGold);
+    Do("network off; clock 86400; tap FreeButton");
+    AwaitStop();
+    CloseReward();
+    Do("clock -86400; wait 0.1");
+    EXPECT_TRUE(Shows("Free on 00:10:00"));
+    Do("clock 599; wait 0.1");
+    EXPECT_TRUE(Shows("Free on 00:00:01")) << "the countdown runs";
+    EXPECT_FALSE(CanPress("FreeButton"));
+    Do("clock 1; wait 0.1");
+    EXPECT_TRUE(CanPress("FreeButton"));
+}
+
 TEST_F(WheelTest, TheOfferOfAnAdPaysThePrizeOnceHoweverItEnds) {
     Open(AlwaysFiftyGold);
     const auto spinAndAccept = [this] {

@@ -11,8 +11,12 @@ class GameData : public Singleton<GameData>, public RecordHolder<PlayerRecord> {
 public:
     using Text = const std::string&;
 
-    static constexpr int DayCooldownTime = 24;           // hours
-    static constexpr int FreeChestCooldownTime = 86400;  // seconds
+    static constexpr int DayCooldownTime = 24;  // hours
+    // Seconds between free takes.
+    static constexpr int FreeCasinoCooldownTime = 600;
+    static constexpr int FreeZenieCooldownTime = 36000;
+    static constexpr int FreeDiamondCooldownTime = 36000;
+    static constexpr int FreeChestCooldownTime = 86400;
     static constexpr int MaxAdsGift = 3;
     // A booster held this many times is never used up.
     static constexpr int PermanentBoosterCount = 999999;
@@ -86,15 +90,15 @@ public:
     bool GetActiveCommingSoonPopup() const { return mSaveData.IsActiveCommingSoonPopup; }
     void SetActiveCommingSoonPopup(bool due) { Store(mSaveData.IsActiveCommingSoonPopup, due); }
 
-    // When each free offer is next available.
-    DateTime NextCasinoTime() const { return mSaveData.NextCasinoTime.time.value(); }
-    DateTime NextFreeZenieTime() const { return mSaveData.NextFreeZenieTime.time.value(); }
-    DateTime NextFreeDiamondTime() const { return mSaveData.NextFreeDiamondTime.time.value(); }
-    DateTime NextChestTime() const { return mSaveData.NextFreeChestTime.time.value(); }
-    void UseFreeCasino(int seconds) { StartCooldown(mSaveData.NextCasinoTime, seconds); }
-    void UseFreeZenie(int seconds) { StartCooldown(mSaveData.NextFreeZenieTime, seconds); }
-    void UseFreeDiamond(int seconds) { StartCooldown(mSaveData.NextFreeDiamondTime, seconds); }
-    int GetFreeChestAmount(CharacterRarity rarity) const;
+    // When each free offer is next available: never more than its cooldown from now, however the clock was moved.
+    DateTime NextCasinoTime() { return CooldownEnd(mSaveData.NextCasinoTime, FreeCasinoCooldownTime); }
+    DateTime NextFreeZenieTime() { return CooldownEnd(mSaveData.NextFreeZenieTime, FreeZenieCooldownTime); }
+    DateTime NextFreeDiamondTime() { return CooldownEnd(mSaveData.NextFreeDiamondTime, FreeDiamondCooldownTime); }
+    DateTime NextChestTime() { return CooldownEnd(mSaveData.NextFreeChestTime, FreeChestCooldownTime); }
+    void UseFreeCasino() { StartCooldown(mSaveData.NextCasinoTime, FreeCasinoCooldownTime); }
+    void UseFreeZenie() { StartCooldown(mSaveData.NextFreeZenieTime, FreeZenieCooldownTime); }
+    void UseFreeDiamond() { StartCooldown(mSaveData.NextFreeDiamondTime, FreeDiamondCooldownTime); }
+    int GetFreeChestAmount(CharacterRarity rarity);
     void UseFreeChest(CharacterRarity rarity);
     void AddFreeChest(CharacterRarity rarity, int amount) { Count(mSaveData.FreeChests.at(size_t(rarity)), amount); }
     // When the special offer ends.
@@ -157,6 +161,8 @@ private:
     void OnDataSet(bool fresh) override;
     int& Balance(RewardType currency);
     void StartCooldown(SavedTime& next, int seconds);
+    // Keeps an end that the clock has left too far ahead as it is seen now, so that it counts down from there.
+    DateTime CooldownEnd(SavedTime& next, int seconds);
 
     std::array<bool, size_t(BoosterType::NUM)> mBoosterStates{};
     // Worked out once a run.

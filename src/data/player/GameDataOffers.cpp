@@ -9,11 +9,17 @@ void GameData::StartCooldown(SavedTime& next, int seconds) {
     Store(next.time, Utility::GetCurrentTime() + std::chrono::seconds(seconds));
 }
 
+DateTime GameData::CooldownEnd(SavedTime& next, int seconds) {
+    const DateTime end = ::CooldownEnd(next.time.value(), Utility::GetCurrentTime(), std::chrono::seconds(seconds));
+    if (end != next.time) Store(next.time, end);
+    return end;
+}
+
 void GameData::UseSpecialOffer(int hours) {
     mSaveData.SpecialOfferTime.time = Utility::GetCurrentTime() + std::chrono::hours(hours);
 }
 
-int GameData::GetFreeChestAmount(CharacterRarity rarity) const {
+int GameData::GetFreeChestAmount(CharacterRarity rarity) {
     const int held = mSaveData.FreeChests.at(size_t(rarity));
     const bool refilled =
         rarity == CharacterRarity::Common && held <= 0 && NextChestTime() <= Utility::GetCurrentTime();

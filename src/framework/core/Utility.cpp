@@ -1,5 +1,7 @@
 #include "framework/core/Utility.h"
 
+#include <algorithm>
+
 #include "engine/base/Math.h"
 #include "engine/base/Parse.h"
 #include "engine/base/RunLocal.h"
@@ -33,7 +35,9 @@ double Utility::ToSeconds(DateTime time) { return duration<double>(time - FirstD
 double Utility::GetCurrentTimeSecond() { return ToSeconds(GetCurrentTime()); }
 
 std::string Utility::TimeFormat(float seconds) {
-    const int whole = RoundToInt(std::ceil(seconds));
+    // Nothing is left of a wait that is over, and the hours keep to two digits.
+    constexpr int Longest = 99 * 3600 + 59 * 60 + 59;
+    const int whole = std::clamp(RoundToInt(std::ceil(seconds)), 0, Longest);
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
 }
 

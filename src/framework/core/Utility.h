@@ -24,7 +24,7 @@ DateTime GetCurrentDate();
 // Seconds since 0001-01-01 00:00:00, for intervals. Not a Unix time.
 double ToSeconds(DateTime time);
 double GetCurrentTimeSecond();
-// "HH:MM:SS", rounded up to a whole second. The hours run past 24.
+// "HH:MM:SS", rounded up to a whole second. The hours run past 24, up to 99:59:59; a wait that is over is 00:00:00.
 std::string TimeFormat(float seconds);
 
 // Waits in game time. The callback may be empty.

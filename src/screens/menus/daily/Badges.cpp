@@ -21,7 +21,7 @@ void FreeMoneyNotification::Fields(FieldList& fields) {
 }
 
 bool FreeMoneyNotification::IsDue() const {
-    const GameData& player = GameData::I();
+    GameData& player = GameData::I();
     const DateTime now = Utility::GetCurrentTime();
     return (GoldNotice && player.NextFreeZenieTime() <= now) || (DiamondNotice && player.NextFreeDiamondTime() <= now);
 }

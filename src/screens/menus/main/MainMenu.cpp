@@ -168,7 +168,7 @@ int MainMenu::HasPromoFreeChar() {
 
 bool MainMenu::Applies(PromoBonusType kind) {
     using enum PromoBonusType;
-    const GameData& player = GameData::I();
+    GameData& player = GameData::I();
     const bool switchedOn = !sBonusSwitchedOff->at(size_t(kind));
     switch (kind) {
         case DailyReward: return DailyTaskManager::I().HasDailyReward();

@@ -98,7 +98,7 @@ void CasinoMenu::Back() {
 
 void CasinoMenu::Free() {
     PlayMenuSound(MenuSoundIndex::CLICK);
-    GameData::I().UseFreeCasino(FreeCooldownTime);
+    GameData::I().UseFreeCasino();
     RequestSpin(SpinType::FreeSpin);
 }
 

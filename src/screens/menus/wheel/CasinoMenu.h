@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/GameEnums.h"
+#include "data/player/GameData.h"
 #include "framework/ui/BaseUIMenu.h"
 
 class Button;
@@ -19,7 +20,7 @@ public:
     // In gold, diamonds and seconds.
     static constexpr int CasinoSpinCost = 30;
     static constexpr int CasinoSpin10XCost = 60;
-    static constexpr int FreeCooldownTime = 600;
+    static constexpr int FreeCooldownTime = GameData::FreeCasinoCooldownTime;
 
     void Fields(FieldList& fields) override;
     void Awake() override;

@@ -39,8 +39,8 @@ void IAPStoreFreeItem::OnClaim() {
     player.AddCurrency(FreeRewardType, amount, "shop_free");
     CanvasManager::Push(GlobalInfo::UIPopupReward, {FreeRewardType, amount});
     if (IsGold())
-        player.UseFreeZenie(FreeZenieCooldownTime);
+        player.UseFreeZenie();
     else
-        player.UseFreeDiamond(FreeDiamondCooldownTime);
+        player.UseFreeDiamond();
     UpdateUI();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/GameEnums.h"
+#include "data/player/GameData.h"
 #include "framework/ui/BaseUIComp.h"
 
 class Button;
@@ -12,8 +13,8 @@ public:
     static constexpr int FreeZenieAmount = 10;
     static constexpr int FreeDiamondAmount = 5;
     // Seconds.
-    static constexpr int FreeZenieCooldownTime = 36000;
-    static constexpr int FreeDiamondCooldownTime = 36000;
+    static constexpr int FreeZenieCooldownTime = GameData::FreeZenieCooldownTime;
+    static constexpr int FreeDiamondCooldownTime = GameData::FreeDiamondCooldownTime;
 
     void Fields(FieldList& fields) override;
     void Awake() override;
