@@ -56,6 +56,16 @@ protected:
         return ads;
     }
 
+    // Ends the game with only what it has written so far.
+    void Kill() {
+        namespace fs = std::filesystem;
+        const TempFolder disk;
+        fs::copy(data.Path(), disk.Path(), fs::copy_options::recursive);
+        Quit();
+        fs::remove_all(data.Path());
+        fs::copy(disk.Path(), data.Path(), fs::copy_options::recursive);
+    }
+
     static GameData& Record() { return GameData::I(); }
     static int Gold() { return Record().GetSoftCurrency(); }
     template <class Popup>
@@ -207,6 +217,38 @@ TEST_F(BattleResults, StarsFollowTheHealthLeftAndTheBestAreKept) {
     EXPECT_EQ(Record().GetStoryModeProgress(), 1);
     EXPECT_EQ(Events("level_up").size(), 1u);
     EXPECT_EQ(Events("post_score").size(), 3u);
+}
+
+// Closed at the popup, the game keeps the stage won, and the stage pays its first win once.
+TEST_F(BattleResults, AStoryWinOutlivesTheGameEndingAtItsPopup) {
+    constexpr int FirstWin = 50, Replay = 20;
+    const auto shownReward = [this] {
+        return std::stoi(Top<WinStoryPopup>().Obj().FindDeep("Amount")->GetComponent<Text>()->GetText());
+    };
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed at the popup" : "closed after the claim");
+        Quit();
+        std::filesystem::remove_all(data.Path());
+        FightStage(0);
+        Record().SetRateStatus(true);
+        Do(WinStory);
+        EXPECT_EQ(shownReward(), FirstWin);
+        if (killed) {
+            Kill();
+        } else {
+            Do("wait 3; tap ExitButton; until Popup/RewardPopup 3");
+            Restart();
+        }
+        Do("until MainMenu");
+        EXPECT_EQ(Record().GetStoryModeProgress(), 1);
+        EXPECT_EQ(Record().GetStoryMissionRank(0), 3);
+        EXPECT_EQ(Gold(), killed ? 0 : FirstWin);
+
+        FightStage(0);
+        Session::I().CurrentMission = GlobalInfo::I().GetConfigStoryMode().Data[0];
+        Do(WinStory);
+        EXPECT_EQ(shownReward(), Replay);
+    }
 }
 
 TEST_F(BattleResults, AnEarlyBossJoinsForNothingAndALaterOneOnlyForAnAd) {

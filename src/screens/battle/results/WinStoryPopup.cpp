@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/BattleExit.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
@@ -31,6 +32,8 @@ constexpr Color MissedStarTint = Color::Hex(0x5f5596);
 
 int StageId() { return Session::I().CurrentMission.MissionID; }
 
+// As the popup opens. The battle is still loaded, so the autosave waits, and a game killed at the popup would lose
+// the win.
 void SaveStoryMode() {
     GameData& player = GameData::I();
     const int stars = Session::I().MissionStar;
@@ -42,6 +45,7 @@ void SaveStoryMode() {
     }
     player.SetStoryMissionRank(StageId(), stars);
     TrackingManager::I().FirebasePostScore("story", StageId(), stars);
+    SaveGameManager::I().Save();
 }
 
 // The pre-battle screen unloads the battle that is still there.
@@ -83,7 +87,9 @@ void WinStoryPopup::BindLeavingButton(Ref<Button> button, Step handler) {
 
 void WinStoryPopup::Init(const ScreenParams&) {
     ShowStars();
+    // Worked out while the stage still counts as unwon, so that a first win pays its own reward.
     const RewardData reward = StoryModeMenu::GetMissionReward(Session::I().CurrentMission);
+    SaveStoryMode();
     Present(reward._Type, reward.CurrentAmount());
     if (!IsCurrency() && !IsFighter()) {
         Log::Error("Not support reward");
@@ -175,21 +181,16 @@ void WinStoryPopup::TryClaimReward(Step next) {
 }
 
 void WinStoryPopup::ToStoryMenu() {
-    SaveStoryMode();
     const char* menu = BattleExit::IsFirstMatch() ? ScreenIds::UIMenuMain : ScreenIds::UIMenuStoryMode;
     BattleExit::Start(BattleExit::Way::StoryWin, *this, menu, mViewAdsReward);
 }
 
-void WinStoryPopup::Replay() {
-    SaveStoryMode();
-    FightCurrentStage();
-}
+void WinStoryPopup::Replay() { FightCurrentStage(); }
 
 void WinStoryPopup::NextMission() {
     const std::vector<StoryModeMission>& stages = GlobalInfo::I().GetConfigStoryMode().Data;
     const size_t nextId = StageId() + 1;
     if (nextId >= stages.size()) return ToStoryMenu();
-    SaveStoryMode();
     StoryModeMenu::SetNextMission(stages[nextId]);
     GameManager::I().P2FighterID[0] = stages[nextId].CharacterIds.at(0);
     FightCurrentStage();
