@@ -12,6 +12,8 @@ Routine RewardedAds::CRCountdown(std::vector<Ref<AdCountdown>> widgets) {
     co_await Seconds(GameRemoteConfig::I().TimeAdsCounter);
 }
 
+void RewardOffer::SetReward(RewardType type, int amount) { SetReward(type, amount, GlobalInfo::ADSDoubleReward()); }
+
 bool RewardedAds::Show(AdCallback onEnd, const std::string& location, const std::string& itemType) {
     AdsManager& ads = AdsManager::I();
     if (ads.IsRewardAvailable(location)) return ads.ShowRewardVideo(std::move(onEnd), location, itemType);

@@ -15,7 +15,10 @@ public:
 class RewardOffer {
 public:
     virtual ~RewardOffer() = default;
-    virtual void SetReward(RewardType type, int amount) = 0;
+    // `multiplier` is what the video grants.
+    virtual void SetReward(RewardType type, int amount, int multiplier) = 0;
+    // At today's multiplier, `GlobalInfo::ADSDoubleReward`.
+    void SetReward(RewardType type, int amount);
 };
 
 // The count that a watch-an-ad button shows before its ad.

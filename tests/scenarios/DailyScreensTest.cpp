@@ -1,3 +1,4 @@
+#include "app/GlobalInfo.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/ui/Image.h"
@@ -85,7 +86,11 @@ TEST_F(DailyScreensTest, TasksAreClaimedPlainOrDoubledAndStartAnewForAnAd) {
     EXPECT_EQ(Gold(), 200);
     EXPECT_TRUE(Shows("CLAIMED") && Shows("1/3"));
 
-    Do("tap Task4/ClaimButton; wait 0.5; tap ButtonYes");
+    // The day's first video would raise other rewards more; a task's is doubled, and its offer says so.
+    ASSERT_GT(GlobalInfo::ADSDoubleReward(), 2);
+    Do("tap Task4/ClaimButton; wait 0.5");
+    EXPECT_TRUE(Shows("Watch Ads Video to x2 reward!") && Shows("X2") && Shows(" 240"));
+    Do("tap ButtonYes");
     WatchAdThrough();
     CloseReward();
     EXPECT_EQ(Gold(), 200 + 2 * 120);
@@ -159,13 +164,13 @@ TEST_F(DailyScreensTest, TheRowsFollowTheTableWhenItIsSwapped) {
 TEST_F(DailyScreensTest, TheBadgesLightWhileSomethingIsFree) {
     Start();
     EXPECT_TRUE(HasBadge("CasinoButton") && HasBadge("ShopButton"));
-    GameData::I().UseFreeCasino(100);
-    GameData::I().UseFreeZenie(200);
+    GameData::I().UseFreeCasino();
+    GameData::I().UseFreeZenie();
     Do("wait 0.05");
     EXPECT_FALSE(HasBadge("CasinoButton"));
     EXPECT_TRUE(HasBadge("ShopButton"));
-    GameData::I().UseFreeDiamond(200);
-    Do("clock 100; wait 0.05");
+    GameData::I().UseFreeDiamond();
+    Do("clock 600; wait 0.05");
     EXPECT_TRUE(HasBadge("CasinoButton"));
     EXPECT_FALSE(HasBadge("ShopButton"));
 }

@@ -10,11 +10,16 @@
 class StandInScreen : public BaseUIMenu, public RewardOffer, public FighterPanels {
 public:
     void Init(const ScreenParams& initParams) override;
-    void SetReward(RewardType type, int amount) override { offered = {type, amount}; }
+    using RewardOffer::SetReward;
+    void SetReward(RewardType type, int amount, int multiplier) override {
+        offered = {type, amount};
+        offeredMultiplier = multiplier;
+    }
     void ShowFighterPanels(bool show) override { panelsShown = show; }
 
     ScreenParams params;
     RewardData offered;
+    int offeredMultiplier = 0;
     bool panelsShown = true;
 };
 

@@ -70,6 +70,7 @@ void DailyTaskManager::OnDataSet(bool) {
     mSaveData.DailyRewardClaimedTime = std::max(mSaveData.DailyRewardClaimedTime, 0);
     StartRoutine(LoadingConfigDailyMission());
     CheckReset();
+    CountLeavesBeforeLoad();
     AddCounterInGameOnDay();
     CheckCanRewardX4();
     TimeToResetX4();
@@ -204,8 +205,21 @@ void DailyTaskManager::CheckDailyReward() const {
 bool DailyTaskManager::CanFreeTry() const { return mSaveData.FreeTryUsed < GameRemoteConfig::I().MaxTrialPerDay; }
 
 void DailyTaskManager::AddCounterOutGameOnDay() {
+    const int64_t now = ToFileTime(Utility::GetCurrentTime());
+    if (!HasData()) {
+        // The loaded record would replace the count.
+        ++mLeavesBeforeLoad;
+        mLastLeaveBeforeLoad = now;
+        return;
+    }
     Count(mSaveData.CounterOutGameOnDay);
-    mSaveData.TimeOutOnDay = ToFileTime(Utility::GetCurrentTime());
+    mSaveData.TimeOutOnDay = now;
+}
+
+void DailyTaskManager::CountLeavesBeforeLoad() {
+    if (mLeavesBeforeLoad == 0) return;
+    Count(mSaveData.CounterOutGameOnDay, std::exchange(mLeavesBeforeLoad, 0));
+    mSaveData.TimeOutOnDay = mLastLeaveBeforeLoad;
 }
 
 DateTime DailyTaskManager::GetTimeOutOnDay() const { return FromFileTime(mSaveData.TimeOutOnDay); }

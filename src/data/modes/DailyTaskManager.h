@@ -113,5 +113,10 @@ private:
     void CheckCanRewardX4();
     void TimeToResetX4();
     void ResetVideoCounters();
+    void CountLeavesBeforeLoad();
     Routine CRCheckReset();
+
+    // The leaves made before the record was loaded, and the time of the last, for the record once it is there.
+    int mLeavesBeforeLoad = 0;
+    int64_t mLastLeaveBeforeLoad = 0;
 };

@@ -54,7 +54,7 @@ void AdsMessagePopup::Init(const ScreenParams& initParams) {
 
 void AdsMessagePopup::HandleSafeChoice() { ButtonNo->Press(); }
 
-void AdsMessagePopup::SetReward(RewardType type, int amount) {
+void AdsMessagePopup::SetReward(RewardType type, int amount, int multiplier) {
     const bool isFighter = type == RewardType::CHARACTER;
     const bool isCurrency = IsCurrency(type);
     ButtonYes->SetActive(!isFighter);
@@ -64,13 +64,12 @@ void AdsMessagePopup::SetReward(RewardType type, int amount) {
     if (!isFighter && !isCurrency) return;
 
     Reward->Show(type, amount);
-    if (isCurrency) ShowMultiplied(type, amount);
+    if (isCurrency) ShowMultiplied(type, amount, multiplier);
     ButtonNo->SetActive(false);
     After(GlobalInfo::durationToActive, [this] { ButtonNo->SetActive(true); });
 }
 
-void AdsMessagePopup::ShowMultiplied(RewardType currency, int amount) {
-    const int multiplier = GlobalInfo::ADSDoubleReward();
+void AdsMessagePopup::ShowMultiplied(RewardType currency, int amount, int multiplier) {
     RewardAmount->SetText(CurrencyLabel(currency, SaturatedProduct(amount, multiplier)));
     if (EventTag) EventTag->SetActive(GameIAP::I().IsRemoveAdsOffer());
     if (XRewardText) XRewardText->SetText(fmt::format("X{}", multiplier));

@@ -19,7 +19,8 @@ public:
     void HandleSafeChoice() override;
 
     // `amount` is the plain one; the watch button shows it multiplied.
-    void SetReward(RewardType type, int amount) override;
+    using RewardOffer::SetReward;
+    void SetReward(RewardType type, int amount, int multiplier) override;
 
     Ref<Image> PopupTitleBG;
     Ref<Text> PopupTitleText, ContentText;
@@ -33,7 +34,7 @@ public:
     Ref<Text> XRewardText;
 
 private:
-    void ShowMultiplied(RewardType currency, int amount);
+    void ShowMultiplied(RewardType currency, int amount, int multiplier);
     void OnYes();
     void Answer(Action action);
 

@@ -124,10 +124,11 @@ void DailyTaskPopup::Claim(int missionId) {
         DailyTaskManager::I().AddCounterCancelWV();
     };
     const Action accept = [this, missionId] { ShowAdsDoubleReward(missionId); };
-    const std::string text = fmt::format("Watch Ads Video to x{} reward!", GlobalInfo::ADSDoubleReward());
+    // The video doubles, whatever the day's multiplier elsewhere.
+    const std::string text = fmt::format("Watch Ads Video to x{} reward!", AdMultiplier);
     CanvasManager::Push(GlobalInfo::UIPopupAdsMessage, {"ADS", text, decline, accept})
         .As<RewardOffer>()
-        ->SetReward(reward._Type, reward.CurrentAmount());
+        ->SetReward(reward._Type, reward.CurrentAmount(), AdMultiplier);
 }
 
 void DailyTaskPopup::ShowAdsDoubleReward(int missionId) {
