@@ -1,7 +1,9 @@
+#include "data/SavedTime.h"
 #include "data/packs/GameIAP.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
+#include "framework/core/TimeServer.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -91,6 +93,63 @@ TEST_F(RemoteValues, ThePromotionStartsOnItsDayPaysForAdsAndEndsForGood) {
     Start();
     StartWithRemote(R"({"ads_pack": "0;1000;goldpack1;2"})");
     EXPECT_FALSE(Remote().IsAdsPackAvailable("goldpack1"));
+}
+
+// What is in force before any server value: a one second count, no idle interstitial, no promotion.
+TEST_F(RemoteValues, ANumberThatTimesSomethingCountsOnlyWithinItsRange) {
+    struct Case {
+        const char *key, *text;
+        float count;
+        int idle;
+        bool promotion;
+    };
+    for (const auto& [key, text, count, idle, promotion] : {
+             Case{"ads_time_counter", "true;10", 10, -1, false},
+             {"ads_time_counter", "true;0", 0, -1, false},
+             {"ads_time_counter", "true;10.01", 1, -1, false},
+             {"ads_time_counter", "true;100000", 1, -1, false},
+             {"ads_time_counter", "true;1e30", 1, -1, false},
+             {"ads_time_counter", "true;-0.5", 1, -1, false},
+             {"ads_time_counter", "true;nan", 1, -1, false},
+             {"ads_time_counter", "true;inf", 1, -1, false},
+             {"inactive_ads_time", "3600", 1, 3600, false},
+             {"inactive_ads_time", "3601", 1, -1, false},
+             {"inactive_ads_time", "-2147483648", 1, -1, false},
+             {"ads_pack", "366;48;goldpack1;2", 1, -1, false},
+             {"ads_pack", "-1;48;goldpack1;2", 1, -1, false},
+             {"ads_pack", "0;0;goldpack1;2", 1, -1, false},
+             {"ads_pack", "0;2147483647;goldpack1;2", 1, -1, false},
+             // Last, since an accepted text is kept for later starts.
+             {"ads_pack", "365;8760;goldpack1;2", 1, -1, true},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", key, text));
+        StartWithRemote(Json::Object({{key, text}}).Dump());
+        EXPECT_EQ(Remote().TimeAdsCounter, count);
+        EXPECT_EQ(Remote().InactiveAdsTime, idle);
+        EXPECT_EQ(Remote().AdsPackFeatureAvailable(), promotion);
+    }
+}
+
+TEST_F(RemoteValues, ASavedCopyIsHeldToTheSameRanges) {
+    Start();
+    const DateTime now = TimeServer::CurrentDateTime();
+    const auto load = [](const Json& record) {
+        Remote().SetData(record.Dump());
+        Remote().OnAllDataLoaded();
+    };
+    load(Json::Object({{"AdsPackRemoteData", "0;2147483647;goldpack1;2"}, {"AdsTimeCounter", "true;100000"}}));
+    EXPECT_FALSE(Remote().AdsPackFeatureAvailable());
+    EXPECT_EQ(Remote().TimeAdsCounter, 1);
+
+    // An offer of a year's length, begun a year from now, as a clock set back leaves it.
+    load(Json::Object({{"IsAdsRemoved", true},
+                       {"Duration2HrsAdsOffer", 24 * 365},
+                       {"Active2HrsAdsOffer", ToFileTime(now + std::chrono::hours(24 * 365))}}));
+    Do("wait 1");
+    EXPECT_LE(Remote().EndTime2HrsAdsOffer(), now + std::chrono::hours(2) + std::chrono::seconds(2));
+    Skip(2 * Hour);
+    Do("wait 2");
+    EXPECT_FALSE(Remote().IsAdsRemovedAdsOffer());
 }
 
 TEST_F(RemoteValues, ANewerMinimumVersionAsksForAnUpdate) {

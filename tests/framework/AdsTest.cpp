@@ -104,11 +104,21 @@ TEST_F(Ads, ALoneUnitIsRetriedWithGrowingWaitsThatASuccessResets) {
 }
 
 TEST_F(Ads, ALoadTimesOutAfterThirtySecondsOrALongerRemoteTime) {
-    for (const auto& [remote, timeout] : {std::pair{10, 30}, {40, 40}}) {
+    struct Case {
+        int remote;
+        bool saved;
+        float timeout;
+    };
+    for (const auto& [remote, saved, timeout] :
+         {Case{10, false, 30}, {40, false, 40}, {301, false, 30}, {100000, false, 30}, {100000, true, 30}}) {
         Restart();
         service = {};
         service.loads = ScriptedAds::Loads::Hang;
-        Start(R"("RewardedVideoId": "a")").SetAdsDownloadTimeout(remote);
+        AdsManager& ads = Start(R"("RewardedVideoId": "a")");
+        if (saved)
+            ads.SetData(Json::Object({{"AdsDownloadTimeout", remote}}).Dump());
+        else
+            ads.SetAdsDownloadTimeout(remote);
         Wait(45);
         EXPECT_THAT(service.loadTimes.at(1) - service.loadTimes[0], FloatNear(timeout + 3, 0.15f));
     }

@@ -106,13 +106,22 @@ TEST_F(RemoteConfig, TheOutcomeOfAFetchDecidesWhenAResumeFetchesAgain) {
         world->SetSuspended(true);
         world->SetSuspended(false);
     };
-    const std::pair<FetchResult, int> cases[] = {
-        {{Success}, 43200}, {{Failure, Error}, 300}, {{Failure, Throttled}, 1000}, {{Pending}, 43500}};
-    for (const auto& [result, cooldown] : cases) {
+    struct Case {
+        FetchResult result;
+        int cooldown;
+        int64_t throttle = 0;
+    };
+    // However far off a throttle ends, the wait is no longer than a pending fetch's.
+    const Case cases[] = {{{Success}, 43200},
+                          {{Failure, Error}, 300},
+                          {{Failure, Throttled}, 1000, 1000},
+                          {{Failure, Throttled}, 43500, 10 * 365 * 86400LL},
+                          {{Pending}, 43500}};
+    for (const auto& [result, cooldown, throttle] : cases) {
         Restart();
         service = {};
         service.result = result;
-        service.result.throttledUntil = clock.now + std::chrono::seconds(cooldown);
+        service.result.throttledUntil = clock.now + std::chrono::seconds(throttle);
         Services::Provide({.remoteConfig = &service});
         Spawn<CountingConfig>();
         Step(3);

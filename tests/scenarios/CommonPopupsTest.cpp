@@ -187,6 +187,25 @@ TEST_F(CommonPopupsTest, ACountdownThatOutlastsItsDigitsStillRunsOnce) {
     EXPECT_FALSE(IsOpen(GlobalInfo::UIPopupAdsMessage));
 }
 
+TEST_F(CommonPopupsTest, NoRemoteCountLocksTheScreenForMoreThanTenSeconds) {
+    Do("returning");
+    // What is in force without a server value: a one second count.
+    for (const auto& [text, seconds] :
+         {std::pair{"true;100000", 1.f}, {"true;1e30", 1.f}, {"true;nan", 1.f}, {"true;-3", 1.f}, {"true;10", 10.f}}) {
+        SCOPED_TRACE(text);
+        Quit();
+        data.Write("remote_config.json", Json::Object({{"ads_time_counter", text}}).Dump());
+        Do("until MainMenu; wait 5");
+        heard.clear();
+        OfferAd(RewardType::DIAMOND, 5);
+        Do(fmt::format("wait 0.5; tap ButtonYes; wait {}", seconds - 0.2f));
+        EXPECT_TRUE(*GlobalInfo::IsLockInput);
+        Do("wait 0.4");
+        EXPECT_FALSE(*GlobalInfo::IsLockInput);
+        EXPECT_EQ(heard, "yes");
+    }
+}
+
 TEST_F(CommonPopupsTest, SettingsAreKeptAndLinksOpen) {
     data.Write("settings.json", R"({"feedback_mail": "a+b@example.org", "terms_of_use_url": "http://localhost/t"})");
     Do("returning");

@@ -131,7 +131,9 @@ void GameRemoteConfig::ApplyAdRules() {
     ApplySwitch(REMOTE_INTERSTITIAL, RemoveInterstitial);
     ApplySwitch(SHOWLOADINGPOPUP, IsShowLoadingPopup, &mSaveData._isShowLoadingPopup);
     ApplyText(ADSTIMECOUNTER, mSaveData.AdsTimeCounter, &GameRemoteConfig::GetValueAdsTimeCounter);
-    Apply(INACTIVE_ADS_TIME, [this](Value value) { SetInactiveAdsTime(value.GetIntValue()); });
+    Apply(INACTIVE_ADS_TIME, [this](Value value) {
+        if (InactiveAdsTimeRange.Holds(value.GetIntValue())) SetInactiveAdsTime(value.GetIntValue());
+    });
     Apply(PREADS_RATE, [this](Value value) {
         const std::string& text = value.GetStringValue();
         if (const auto rates = ParseIntegers(text, std::numeric_limits<int>::min()); rates && text.size() > 1)

@@ -9,6 +9,7 @@
 #include "data/remote/RemoteRecord.h"
 #include "framework/core/Utility.h"
 #include "framework/remote/FirebaseRemoteConfig.h"
+#include "framework/remote/RemoteRange.h"
 #include "framework/ui/BaseUIMenu.h"
 
 class Text;
@@ -20,6 +21,14 @@ public:
     static constexpr int MaxCounterAdsBuyAdsOffer = 3;
     // Chances are out of this.
     static constexpr int ChanceScale = 100000;
+    // The remote numbers that time something, by their keys. A value outside its range is ignored.
+    // "ads_time_counter": the seconds of the count before an ad, while the input is locked.
+    static constexpr RemoteRange<float> AdsTimeCounterRange{0, 10};
+    // "inactive_ads_time": idle seconds; -1 and 0 are off.
+    static constexpr RemoteRange<int> InactiveAdsTimeRange{-1, 3600};
+    // "ads_pack": the played day on which the promotion starts, and its hours.
+    static constexpr RemoteRange<int> AdsPackDayRange{0, 365};
+    static constexpr RemoteRange<int> AdsPackHourRange{1, 8760};
 
     // After every update, once all its values are in place.
     static inline Event<> EventUpdateParam;
@@ -136,6 +145,9 @@ private:
     void ReadCasinoRate(std::string_view text);
 
     void SetInactiveAdsTime(int seconds);
+    // A start after now means that the clock was set back: the offer then counts from now, so that it never runs
+    // for longer than its hours.
+    void KeepOfferStartPast();
     void SetOfferPerks(bool on);
     void OnOfferAdWatched();
     void ShowInactivityAd();

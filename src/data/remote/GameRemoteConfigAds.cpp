@@ -80,7 +80,16 @@ int GameRemoteConfig::GetPrebattleAdsRate() const {
 DateTime GameRemoteConfig::StartTime2HrsAdsOffer() const { return FromFileTime(mSaveData.Active2HrsAdsOffer); }
 
 DateTime GameRemoteConfig::EndTime2HrsAdsOffer() const {
-    return StartTime2HrsAdsOffer() + std::chrono::hours(Saturate<int16_t>(mSaveData.Duration2HrsAdsOffer));
+    // The game writes no other length, so another is damage, and the offer keeps its own.
+    constexpr RemoteRange<int64_t> SavedHours{0, OfferHours};
+    const int64_t hours =
+        SavedHours.Holds(mSaveData.Duration2HrsAdsOffer) ? mSaveData.Duration2HrsAdsOffer : OfferHours;
+    return StartTime2HrsAdsOffer() + std::chrono::hours(hours);
+}
+
+void GameRemoteConfig::KeepOfferStartPast() {
+    const int64_t now = ToFileTime(TimeServer::CurrentDateTime());
+    if (mSaveData.Active2HrsAdsOffer > now) Store(mSaveData.Active2HrsAdsOffer, now);
 }
 
 Routine GameRemoteConfig::ShowAds2Hrs(Ref<AdCountdown> loadingIconAds, Ref<BaseUIMenu> parentMenu, std::string packName,
@@ -133,6 +142,7 @@ Routine GameRemoteConfig::CheckDuration2HrsAdsOffer(Ref<Text> countdownText, Ref
             co_await Seconds(1);
             *BreakCheckTime = false;
         }
+        KeepOfferStartPast();
         const auto left = EndTime2HrsAdsOffer() - TimeServer::CurrentDateTime();
         // Not `IsOwned`: the running offer can itself make the pack count as owned.
         if (left.count() < 0 || GameIAP::I().HasTakenRemoveAdsOffer()) break;

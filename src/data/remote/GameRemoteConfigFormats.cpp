@@ -41,8 +41,8 @@ bool GameRemoteConfig::GetStrStatus(std::string_view text) {
 // "true;1.5"
 void GameRemoteConfig::GetValueAdsTimeCounter(std::string_view text) {
     const Items items(text);
-    const std::optional<float> seconds = ParseDecimal(items[1]);
-    if (!seconds || *seconds < 0) return;
+    const std::optional<float> seconds = AdsTimeCounterRange.Within(ParseDecimal(items[1]));
+    if (!seconds) return;
     IsAdsTimeCounter = items[0] == "true";
     TimeAdsCounter = *seconds;
 }
@@ -101,8 +101,8 @@ bool GameRemoteConfig::UpdateAdsPackData(std::string_view text) {
         return true;
     }
     const Items items(text);
-    const std::optional<int> day = ParseInteger(items[0]);
-    const std::optional<int> hours = ParseInteger(items[1]);
+    const std::optional<int> day = AdsPackDayRange.Within(ParseInteger(items[0]));
+    const std::optional<int> hours = AdsPackHourRange.Within(ParseInteger(items[1]));
     std::map<std::string, int> prices;
     for (size_t i = 2; i < items.Count(); i += 2) {
         const int ads = ParseInteger(items[i + 1]).value_or(-1);

@@ -104,7 +104,7 @@ bool AdsManager::IsAdEnabled(AdsType type) const {
 bool AdsManager::IsFullscreenAdShowing() const { return _Adapter && _Adapter->FullscreenAdShowing(); }
 
 void AdsManager::SetAdsDownloadTimeout(int seconds) {
-    if (!HasData()) return;
+    if (!HasData() || !RemoteDownloadTimeoutRange.Holds(seconds)) return;
     mSaveData.AdsDownloadTimeout = seconds;
     DataChanged = true;
 }

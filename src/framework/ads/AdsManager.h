@@ -6,6 +6,7 @@
 #include "framework/analytics/TrackingParams.h"
 #include "framework/core/FrameworkGlobalConfig.h"
 #include "framework/core/Singleton.h"
+#include "framework/remote/RemoteRange.h"
 #include "framework/save/SaveHolder.h"
 #include "framework/save/SerializableDictionary.h"
 
@@ -27,6 +28,9 @@ struct AdsSaveData {
 
 class AdsManager : public SingletonMono<AdsManager>, public SaveHolder<AdsSaveData> {
 public:
+    // "ads_download_timeout": the seconds that a load may take. Outside them, the configuration's time stands.
+    static constexpr RemoteRange<int> RemoteDownloadTimeoutRange{31, 300};
+
     using Text = const std::string&;
 
     // Whether the banner is visible.

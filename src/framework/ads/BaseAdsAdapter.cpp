@@ -16,8 +16,6 @@ constexpr AdsType RankOrder[] = {RewardedVideo, OfferWall, Interstitial, Banner,
 constexpr AdsType StartOrder[] = {RewardedVideo, Interstitial, Banner, OfferWall, InterstitialRewardedVideo};
 // Seconds added to the wait after an error, by the number of errors just before it.
 constexpr std::array<float, 4> AdsErrorDelayTime{0, 2, 4, 6};
-// A remote time-out counts only above this many seconds.
-constexpr int LeastRemoteTimeout = 30;
 
 // Chooses the unit that a loop loads next: the preferred ones first, the others in rotation.
 class UnitPicker {
@@ -165,7 +163,7 @@ Routine BaseAdsAdapter::CRAutoRequestThread(AdsType adsType, float delayTime) {
 
 float BaseAdsAdapter::DownloadTimeout() const {
     const int remote = AdsManager::I().GetAdsDownloadTimeout();
-    return remote > LeastRemoteTimeout ? float(remote) : mConfig.AdsDownloadTimeout;
+    return AdsManager::RemoteDownloadTimeoutRange.Holds(remote) ? float(remote) : mConfig.AdsDownloadTimeout;
 }
 
 void BaseAdsAdapter::DownloadAd(AdStatusHandler& ad) {

@@ -41,15 +41,17 @@ void FirebaseRemoteConfig::SetupDefaultConfig(Json& defaults) {
 }
 
 bool FirebaseRemoteConfig::FetchDataAsync() {
-    if (!mInited || mIsLoading || mLastLoadTime + LoadSuccessCooldownTime > Utility::GetCurrentTimeSecond())
-        return false;
+    const double now = Utility::GetCurrentTimeSecond();
+    BoundNextFetch(now);
+    if (!mInited || mIsLoading || mLastLoadTime + LoadSuccessCooldownTime > now) return false;
     mIsLoading = true;
     Service().Fetch([self = Ref(this)](const FetchResult& result) { self->FetchComplete(result); });
     return true;
 }
 
 void FirebaseRemoteConfig::FetchComplete(const FetchResult& result) {
-    const double retryTime = Utility::GetCurrentTimeSecond() + RetrySeconds;
+    const double now = Utility::GetCurrentTimeSecond();
+    const double retryTime = now + RetrySeconds;
     switch (result.status) {
         case FetchResult::Status::Success: return Service().Activate([self = Ref(this)] { self->OnActivated(); });
         case FetchResult::Status::Pending: mLastLoadTime = retryTime; break;
@@ -60,7 +62,14 @@ void FirebaseRemoteConfig::FetchComplete(const FetchResult& result) {
             if (result.reason == FetchResult::Reason::Error) mLastLoadTime = retryTime - LoadSuccessCooldownTime;
             break;
     }
+    BoundNextFetch(now);
     mIsLoading = false;
+}
+
+void FirebaseRemoteConfig::BoundNextFetch(double now) {
+    // No outcome puts the next fetch further off than a pending one does, however long a throttle the service
+    // names; a later time means that the clock was set back.
+    mLastLoadTime = std::min(mLastLoadTime, now + RetrySeconds);
 }
 
 void FirebaseRemoteConfig::OnActivated() {

@@ -39,6 +39,7 @@ private:
     void Init();
     void FetchComplete(const FetchResult& result);
     void OnActivated();
+    void BoundNextFetch(double now);
     Routine CRUpdateOnceSaveIsLoaded();
 
     // The time that the cooldown counts from, as `Utility::GetCurrentTimeSecond` gives it.
