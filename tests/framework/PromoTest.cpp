@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/NameHash.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "framework/promo/CPromoManager.h"
@@ -133,6 +134,31 @@ TEST_F(PromoTest, AFailedDownloadLeavesNoFileAndShowsNothing) {
     CPromoManager::I().OnReceivePromoData("no list");
     Do("wait 0.1");
     EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(PromoTest, OnlyStaleFilesOfItsOwnNamingAreDeleted) {
+    const std::string listed = server.Serve("/still.png", {Still()});
+    const fs::path kept = fs::path(fmt::format("{}.api", NameHash("still")));
+    for (const char* name : {"123.mp4", "-5.api", "0.mp4"}) data.Write(name, "of an earlier list");
+    const char* foreign[] = {"holiday.mp4",    "0123.mp4", "-0.api",       "+7.mp4",  " 7.mp4",
+                             "4294967296.mp4", "123.MP4",  "123.mp4.part", "1.2.mp4", "123.api.json"};
+    for (const char* name : foreign) data.Write(name, "the player's");
+    fs::create_directory(data.Path() / "9.mp4");
+    Receive({Promo(server.Url("/missing.mp4"), listed)});
+    for (const char* name : {"123.mp4", "-5.api", "0.mp4"}) EXPECT_FALSE(fs::exists(data.Path() / name)) << name;
+    for (const char* name : foreign) EXPECT_TRUE(fs::exists(data.Path() / name)) << name;
+    EXPECT_TRUE(fs::exists(data.Path() / "9.mp4"));
+    EXPECT_TRUE(fs::exists(data.Path() / kept));
+}
+
+TEST_F(PromoTest, OnlyAPromotionWhoseFileIsThereIsPicked) {
+    Json missing = Promo(server.Url("/missing.mp4"), "", "link:https://missing.invalid/");
+    Receive({missing, Promo("", server.Serve("/still.png", {Still()}))});
+    for (int pick = 0; pick < 20; ++pick)
+        EXPECT_EQ(CPromoManager::I().GetPromoDataForLocation("menu")->promoUrl, "game:other");
+    fs::remove(data.Path() / fmt::format("{}.api", NameHash("still")));
+    EXPECT_FALSE(CPromoManager::I().IsDataReady("menu"));
+    EXPECT_FALSE(CPromoManager::I().GetPromoDataForLocation("menu"));
 }
 
 TEST_F(PromoTest, DamagedFilesShowNothingAndAreLogged) {

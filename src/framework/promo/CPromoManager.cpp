@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/NameHash.h"
+#include "engine/base/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
@@ -25,12 +26,23 @@ namespace {
 constexpr float DownloadTimeoutSeconds = 120;
 constexpr const char* FullscreenTemplate = "UI/Parts/FullscreenVideo";
 
+std::string FileName(int hash, const char* extension) { return fmt::format("{}.{}", hash, extension); }
+
 // The name is a number, so no address can choose where its file goes. Empty for an address that is not fetched.
 fs::path FileFor(const std::string& url, const char* extension) {
     const std::optional<std::string> name = Utility::GetUrlFilename(url);
     if (!IsWebAddress(url) || !name || name->empty()) return {};
-    const int hash = NameHash(name->substr(0, name->find('.')));
-    return Utility::GetSavePath() / fmt::format("{}.{}", hash, extension);
+    return Utility::GetSavePath() / FileName(NameHash(name->substr(0, name->find('.'))), extension);
+}
+
+// Whether the file has a name that `FileFor` could have given, and so is one of ours: the data folder may be the
+// player's own, with videos of theirs in it.
+bool IsPromoFile(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    const std::optional<int> hash = ParseNumber<int>(stem);
+    for (const char* extension : {CPromoManager::VideoFileExtension, CPromoManager::ImageFileExtension})
+        if (hash && file.filename() == FileName(*hash, extension)) return true;
+    return false;
 }
 
 bool IsThere(const fs::path& file) {
@@ -66,14 +78,20 @@ std::vector<CPromoManager::Promo> CPromoManager::EligibleAt(const std::string& l
     return eligible;
 }
 
-bool CPromoManager::IsDataReady(const std::string& location) const {
-    return std::ranges::any_of(EligibleAt(location), [](const Promo& promo) {
-        return !promo->VideoFileDownloaded.empty() || !promo->ImageFileDownloaded.empty();
+std::vector<CPromoManager::Promo> CPromoManager::ReadyAt(const std::string& location) const {
+    std::vector<Promo> ready = EligibleAt(location);
+    // The files may have gone since they were downloaded.
+    std::erase_if(ready, [](const Promo& promo) {
+        return !IsThere(promo->VideoFileDownloaded) && !IsThere(promo->ImageFileDownloaded);
     });
+    return ready;
 }
 
+bool CPromoManager::IsDataReady(const std::string& location) const { return !ReadyAt(location).empty(); }
+
 CPromoManager::Promo CPromoManager::GetPromoDataForLocation(const std::string& location) const {
-    return IsDataReady(location) ? Random::Pick(EligibleAt(location)) : nullptr;
+    const std::vector<Promo> ready = ReadyAt(location);
+    return ready.empty() ? nullptr : Random::Pick(ready);
 }
 
 std::unique_ptr<VideoHandler> CPromoManager::PlayVideo(Ref<Image> holder, const std::string& location,
@@ -91,8 +109,7 @@ std::vector<fs::path> CPromoManager::StaleFiles() const {
     std::vector<fs::path> stale;
     std::error_code ignored;
     for (const fs::path file : fs::directory_iterator(Utility::GetSavePath(), ignored))
-        for (const std::string extension : {VideoFileExtension, ImageFileExtension})
-            if (file.extension() == '.' + extension) stale.push_back(file);
+        if (IsPromoFile(file) && IsThere(file)) stale.push_back(file);
     for (const Promo& promo : allPromoData) {
         std::erase(stale, FileFor(promo->videoUrl, VideoFileExtension));
         std::erase(stale, FileFor(promo->imageUrl, ImageFileExtension));

@@ -40,6 +40,8 @@ public:
 
 private:
     std::vector<Promo> EligibleAt(const std::string& location) const;
+    // Those of them whose files are on the disk.
+    std::vector<Promo> ReadyAt(const std::string& location) const;
     std::vector<std::filesystem::path> StaleFiles() const;
     Routine CRDownloadAll();
     // Sets `downloaded` once the file is there.
