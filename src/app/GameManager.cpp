@@ -3,6 +3,7 @@
 #include "app/GameAds.h"
 #include "app/GameTracking.h"
 #include "app/GlobalInfo.h"
+#include "app/SaveNotices.h"
 #include "app/Session.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/modes/TournamentManager.h"
@@ -91,6 +92,7 @@ void GameManager::OnUpdateParam() {
     mFallback.Stop();
     if (std::exchange(mMainMenuPushed, true)) return;
     CanvasManager::Push(GlobalInfo::UIMenuMain);
+    SaveNotices::TellDamage();
 
     GameData& player = GameData::I();
     const bool startsOver = Preferences::GetInt(ReplayFirstFightKey) != 0 || !player.IsDoneTutorialInGame();
@@ -110,6 +112,9 @@ void GameManager::OnUpdateParam() {
 Routine GameManager::CRFirstPlay(bool statusShowAvatar) {
     const Until menuShown(HasVisitedMainMenu);
     co_await menuShown;
+    // What the start says about a damaged save is read before the fight covers it.
+    const Until messageRead([] { return !CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupMessage); });
+    co_await messageRead;
     Session::I().CurrentMission = GlobalInfo::I().GetConfigStoryMode().Data.at(0);
     P1FighterID = {FirstFightPlayer};
     P2FighterID = {FirstFightOpponent};
@@ -128,6 +133,7 @@ Routine GameManager::CRAutoSave() {
         co_await Seconds(AutoSaveInterval);
         co_await inMenus;
         SaveGameManager::I().Save();
+        SaveNotices::TellWriteFailure();
     }
 }
 

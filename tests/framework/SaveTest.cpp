@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/platform/Preferences.h"
 #include "framework/save/SaveHolder.h"
 #include "support/EngineTest.h"
 
@@ -13,8 +14,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Purse {
-    void Fields(FieldList& fields) { fields.Add("gold", gold); }
+    void Fields(FieldList& fields) {
+        fields.Add("gold", gold);
+        fields.Add("gems", gems);
+    }
     int gold = -1;
+    int gems = -1;
 };
 
 struct PurseHolder : SaveHolder<Purse> {
@@ -73,6 +78,9 @@ protected:
         data.Write(file, text);
     }
 
+    static SaveGameManager::Recovery Recovery() { return SaveGameManager::I().LastLoad().recovery; }
+    static std::vector<std::string> KeptAs() { return SaveGameManager::I().LastLoad().keptAs; }
+
     PurseHolder first{"first"}, second{"second"};
     const fs::path main = data.Path() / "mwovjtpamcjaytifnhyqlbprths";
     const fs::path backup = data.Path() / "_mwovjtpamcjaytifnhyqlbprths";
@@ -84,7 +92,9 @@ TEST_F(SaveStore, TheFileIsTheScrambledContainerOfAllRecords) {
     ASSERT_TRUE(Save(7));
     std::string bytes = Files::Read(main).value();
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= "key"[i % 3];
-    EXPECT_EQ(bytes, R"({"_keys":["first","second"],"_values":["{\"gold\":7}","{\"gold\":7}"]})");
+    // The checksum is FNV-1a over "first", its record, "second" and its record, each ended by a zero byte.
+    EXPECT_EQ(bytes, R"({"_keys":["first","second"],"_values":["{\"gold\":7,\"gems\":-1}","{\"gold\":7,\"gems\":-1}"],)"
+                     R"("_checksum":"85853c99"})");
     EXPECT_THAT(Files::Read(data.Path() / "preferences.json").value(), testing::HasSubstr(R"("didu":"key")"));
 
     device.info.identifier = "another";
@@ -129,6 +139,46 @@ TEST_F(SaveStore, AFailureAtAnyStepIsReportedAndLeavesTheOldSave) {
     }
 }
 
+TEST_F(SaveStore, AFolderThatTakesNoWriteIsReportedUntilAWriteSucceeds) {
+    SaveTwoGenerations();
+    const auto bytes = [this] { return std::pair{Files::Read(main), Files::Read(backup)}; };
+    const auto before = bytes();
+    // What stands in the way of the write, as a full disk would.
+    const fs::path blocker = fs::path(main) += ".tmp";
+    fs::create_directories(blocker / "full");
+    for (const bool hasBackup : {true, false, true}) {
+        EXPECT_FALSE(Save(3, hasBackup));
+        EXPECT_TRUE(SaveGameManager::I().IsWriteFailing());
+        EXPECT_EQ(bytes(), before);
+    }
+    fs::remove_all(blocker);
+    EXPECT_TRUE(Save(4));
+    EXPECT_FALSE(SaveGameManager::I().IsWriteFailing());
+    EXPECT_EQ(Start(), 4);
+}
+
+TEST_F(SaveStore, DamagedPreferencesAreKeptAsideAndTheSaveStillOpens) {
+    for (const std::string& damaged : std::vector<std::string>{R"({"didu":"ke)", "[1]", {"\0\xff{", 3}, "folder"}) {
+        SCOPED_TRACE(damaged);
+        Start();
+        ASSERT_TRUE(Save(5));
+        const fs::path preferences = data.Path() / "preferences.json";
+        fs::remove(preferences);
+        if (damaged == "folder")
+            fs::create_directories(preferences / "inside");
+        else
+            data.Write(preferences, damaged);
+        EXPECT_EQ(Start(), 5);
+        EXPECT_TRUE(Preferences::Damaged());
+        const fs::path kept = data.Path() / Preferences::DamagedCopy();
+        EXPECT_NE(kept, preferences);
+        EXPECT_EQ(damaged == "folder" ? fs::is_directory(kept) : Files::Read(kept) == damaged, true);
+        ASSERT_TRUE(Save(6));
+        EXPECT_EQ(Start(), 6);
+        EXPECT_FALSE(Preferences::Damaged());
+    }
+}
+
 TEST_F(SaveStore, AProcessKilledWhileSavingLeavesAWholeSave) {
     SaveTwoGenerations();
     for (int round = 0; round < 25; ++round) {
@@ -151,20 +201,76 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesAWholeSave) {
         close(progress[0]);
         EXPECT_THAT(Start(), testing::AnyOf(confirmed, confirmed + 1));
     }
-    EXPECT_FALSE(Logged("unreadable"));
+    EXPECT_FALSE(Logged("damaged"));
 }
 
-TEST_F(SaveStore, AnUnreadableMainFileNeverReplacesTheBackup) {
-    for (const char* damaged : {"", "{}", R"({"_keys":["first"],"_val)", R"({"_keys":["first"],"_values":[]})",
-                                R"({"_keys":["first","second"],"_values":["{\"gold\":5}","{\"gold\""]})",
-                                R"({"_keys":["first","second"],"_values":["{\"gold\":5}","{\"gold\":\"5\"}"]})"}) {
+TEST_F(SaveStore, ADamagedMainFileGivesWayToTheBackupIsKeptAsideAndNeverReplacesIt) {
+    for (const char* damaged : {
+             "",
+             "{}",
+             R"({"_keys":["first"],"_val)",
+             R"({"_keys":["first"],"_values":[]})",
+             R"({"_keys":["first","second"],"_values":["{\"gold\":5}","{\"gold\""]})",
+             // A field of the wrong type.
+             R"({"_keys":["first","second"],"_values":["{\"gold\":5}","{\"gold\":\"5\"}"]})",
+             // A record that the backup holds is missing.
+             R"({"_keys":["first"],"_values":["{\"gold\":5}"]})",
+             // A record that the game does not know.
+             R"({"_keys":["first","second","third"],"_values":["{\"gold\":5}","{\"gold\":5}","{}"]})",
+             // A value that no longer matches the checksum, which was made for 7 gold in both.
+             R"({"_keys":["first","second"],"_values":["{\"gold\":7,\"gems\":-1}","{\"gold\":8,\"gems\":-1}"],)"
+             R"("_checksum":"85853c99"})",
+         }) {
         SCOPED_TRACE(damaged);
         SaveTwoGenerations();
         WriteScrambled(main, damaged);
+        const std::string bytes = Files::Read(main).value();
         EXPECT_EQ(Start(), 1);
+        EXPECT_EQ(Recovery(), SaveGameManager::Recovery::Backup);
+        ASSERT_THAT(KeptAs(), testing::SizeIs(1));
+        EXPECT_EQ(Files::Read(data.Path() / KeptAs()[0]), bytes);
         ASSERT_TRUE(Save(3));
         fs::remove(main);
         EXPECT_EQ(Start(), 1);
+        EXPECT_EQ(Recovery(), SaveGameManager::Recovery::None);
+    }
+}
+
+TEST_F(SaveStore, WithNeitherCopyWholeWhatCanBeReadIsKeptFieldByField) {
+    const std::string badGold = R"({"_keys":["first","second"],"_values":["{\"gold\":[5],\"gems\":3}",)"
+                                R"("{\"gold\":4,\"gems\":5}"]})";
+    const std::string badGems = R"({"_keys":["first"],"_values":["{\"gold\":6,\"gems\":\"x\"}"]})";
+    struct Case {
+        const char* name;
+        std::optional<std::string> main, backup;
+        int firstGold, firstGems, secondGold;
+    };
+    const Case cases[] = {
+        {"no backup", badGold, {}, Fresh, 3, 4},
+        {"a torn backup", badGold, "{\"_k", Fresh, 3, 4},
+        // The main file is the newer, but gives nothing.
+        {"a torn main file", "{\"_keys", badGems, 6, Fresh, Fresh},
+        {"two damaged copies", badGold, badGems, Fresh, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path());
+        fs::create_directory(data.Path());
+        if (c.main) WriteScrambled(main, *c.main);
+        if (c.backup) WriteScrambled(backup, *c.backup);
+        Restart();
+        Register();
+        SaveGameManager::I().Load();
+        EXPECT_EQ(first.mSaveData.gold, c.firstGold);
+        EXPECT_EQ(first.mSaveData.gems, c.firstGems);
+        EXPECT_EQ(second.mSaveData.gold, c.secondGold);
+        EXPECT_EQ(Recovery(), SaveGameManager::Recovery::Salvage);
+        EXPECT_THAT(KeptAs(), testing::SizeIs(c.backup ? 2 : 1));
+        EXPECT_FALSE(fs::exists(main) || fs::exists(backup));
+        // What was kept is whole once it is written again.
+        ASSERT_TRUE(Save(c.firstGold));
+        EXPECT_EQ(Start(), c.firstGold);
+        EXPECT_EQ(Recovery(), SaveGameManager::Recovery::None);
     }
 }
 
@@ -177,15 +283,17 @@ TEST_F(SaveStore, TwoUnreadableFilesAreKeptUnderOtherNames) {
         EXPECT_EQ(Files::Read(fs::path(main) += suffix), "main" + suffix);
         EXPECT_EQ(Files::Read(fs::path(backup) += suffix), "backup" + suffix);
     }
-    EXPECT_TRUE(Logged("is unreadable"));
+    EXPECT_TRUE(Logged("is damaged"));
+    EXPECT_EQ(Recovery(), SaveGameManager::Recovery::Fresh);
 }
 
 TEST_F(SaveStore, AHolderThatTheFileLacksStartsFresh) {
-    WriteScrambled(main, R"({"_keys":["gone","second"],"_values":["{}","{\"gold\":4,\"newer\":1}"]})");
+    WriteScrambled(main, R"({"_keys":["second"],"_values":["{\"gold\":4,\"newer\":1}"]})");
     Register();
     SaveGameManager::I().Load();
     EXPECT_EQ(first.mSaveData.gold, Fresh);
     EXPECT_EQ(second.mSaveData.gold, 4);
+    EXPECT_EQ(Recovery(), SaveGameManager::Recovery::None);
 }
 
 TEST_F(SaveStore, AMissingFileIsReadFromItsBackup) {

@@ -24,7 +24,7 @@ template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Read(E& value, const Json& json, const ReadContext& context) {
-        if (context.mode == Reading::StoredRecord) {
+        if (context.mode != Reading::Content) {
             value = E(json.AsInt());
             return;
         }

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Palette.h"
 
 std::string ReadContext::Place() const { return mOuter ? mOuter->Place() + " > " + mStep : mStep; }
 
 void ReadContext::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", Place(), problem)); }
+
+void ReadContext::Skip(const AssetError& error) const { Log::Warning("{}; it keeps its default", error.what()); }
 
 Object& ReadContext::Resolve(std::string_view path) const {
     if (!object) Fail("only a component can refer to an object");

@@ -20,8 +20,15 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Content is held to its fields; a stored record may carry unknown keys and nameless enum values.
-enum class Reading { Content, StoredRecord };
+// A file of the game's own content that is there but damaged, or that ships but is missing. The game cannot go on
+// without it, so a run that meets one ends, where a name that leads nowhere is only an AssetError.
+struct ContentError : AssetError {
+    using AssetError::AssetError;
+};
+
+// Content is held to its fields; a stored record may carry unknown keys and nameless enum values. A record
+// that is salvaged is read as a stored one, but a field that cannot be read keeps what it held, and is logged.
+enum class Reading { Content, StoredRecord, Salvage };
 
 // Where a value is being read, for references and for error messages.
 class ReadContext {
@@ -34,6 +41,8 @@ public:
 
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    // A field of a salvaged record that could not be read.
+    void Skip(const AssetError& error) const;
     // "." is the object itself and ".." its parent; a name or path is looked for below it, then ever further out.
     Object& Resolve(std::string_view path) const;
 
@@ -81,10 +90,11 @@ Json ToJson(const T& value) {
         throw std::logic_error("this kind of field cannot be written");
 }
 
-// Reads a stored record over `value`: missing keys keep what they have, and a wrong type throws AssetError.
+// Reads a stored record over `value`: missing keys keep what they have, and a wrong type throws AssetError
+// (with Reading::Salvage, only where the record itself is no object or breaks a rule of its own).
 template <class T>
-void FromJson(const Json& json, T& value) {
-    ReadValue(value, json, ReadContext(std::string(TypeName<T>()), Reading::StoredRecord));
+void FromJson(const Json& json, T& value, Reading mode = Reading::StoredRecord) {
+    ReadValue(value, json, ReadContext(std::string(TypeName<T>()), mode));
 }
 
 template <class T>
@@ -143,7 +153,16 @@ private:
     template <class T>
     static constexpr Operations OperationsOf{
         [](void* value, const Json& json, const ReadContext& context) {
-            ReadValue(*static_cast<T*>(value), json, context);
+            T& field = *static_cast<T*>(value);
+            if (context.mode != Reading::Salvage) return ReadValue(field, json, context);
+            // Read aside, so that a field that fails half way keeps its whole old value.
+            T read = field;
+            try {
+                ReadValue(read, json, context);
+                field = std::move(read);
+            } catch (const AssetError& error) {
+                context.Skip(error);
+            }
         },
         []([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name, [[maybe_unused]] bool required,
            [[maybe_unused]] const ReadContext& context) {

@@ -44,3 +44,11 @@ bool Files::Replace(const fs::path& file, std::string_view bytes) {
     const fs::path temporary = fs::path(file) += ".tmp";
     return WriteAndSync(temporary, bytes) && Rename(temporary, file);
 }
+
+fs::path Files::SetAsideName(const fs::path& file) {
+    fs::path kept = fs::path(file) += ".unreadable";
+    std::error_code ignored;
+    for (int number = 2; fs::exists(kept, ignored); ++number)
+        kept = fs::path(file) += ".unreadable" + std::to_string(number);
+    return kept;
+}

@@ -10,12 +10,17 @@ namespace {
 
 struct Store {
     Store() {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return;
         const std::optional<std::string> text = Files::Read(file);
-        if (!text) return;
-        if (std::optional<Json> parsed = Json::TryParse(*text); parsed && parsed->IsObject())
+        std::optional<Json> parsed = text ? Json::TryParse(*text) : std::nullopt;
+        if (parsed && parsed->IsObject()) {
             values = std::move(*parsed);
-        else
-            Log::Warning("{} is damaged; using the default preferences", file.string());
+            return;
+        }
+        Log::Warning("{} is damaged; using the default preferences", file.string());
+        damaged = true;
+        SetAside();
     }
 
     void Set(std::string_view key, Json value) {
@@ -23,9 +28,21 @@ struct Store {
         values.Set(key, std::move(value));
     }
 
+    // A damaged file may still hold what someone can recover, so nothing replaces it until it is moved away.
+    bool SetAside() {
+        if (!damaged || keptAs) return true;
+        const std::filesystem::path kept = Files::SetAsideName(file);
+        if (!Files::Rename(file, kept)) return false;
+        Log::Warning("Kept {} as {}", file.filename().string(), kept.filename().string());
+        keptAs = kept.filename().string();
+        return true;
+    }
+
     const std::filesystem::path file = GetPlatform().dataFolder / "preferences.json";
     Json values = Json::Object();
     bool changed = false;
+    bool damaged = false;
+    std::optional<std::string> keptAs;
 };
 
 RunLocal<Store> sStore;
@@ -54,8 +71,16 @@ void Preferences::SetFloat(std::string_view key, float value) { sStore->Set(key,
 void Preferences::SetString(std::string_view key, std::string_view value) { sStore->Set(key, value); }
 void Preferences::Delete(std::string_view key) { sStore->changed |= !sStore->values.Take(key).IsNull(); }
 
+bool Preferences::Damaged() { return sStore->damaged; }
+
+std::string Preferences::DamagedCopy() { return sStore->keptAs.value_or(sStore->file.filename().string()); }
+
 bool Preferences::Save() {
     if (!sStore->changed) return true;
+    if (!sStore->SetAside()) {
+        Log::Error("Could not move the damaged {} away", sStore->file.string());
+        return false;
+    }
     sStore->changed = !Files::Replace(sStore->file, sStore->values.Dump());
     if (sStore->changed) Log::Error("Could not write {}", sStore->file.string());
     return !sStore->changed;

@@ -1,5 +1,6 @@
 // The key-value store kept in preferences.json in the data folder. A damaged file gives the defaults and a
-// log line. Changes reach the disk on `Save`, on a pause and when the run ends.
+// log line, and is kept under a name of its own; no save replaces it before it is. Changes reach the disk on
+// `Save`, on a pause and when the run ends.
 #pragma once
 
 #include <string>
@@ -18,5 +19,9 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 // True when the disk holds every change.
 bool Save();
+// The file could not be read at the start of the run.
+bool Damaged();
+// The name in the data folder under which the damaged file is kept.
+std::string DamagedCopy();
 
 }  // namespace Preferences

@@ -14,7 +14,8 @@ public:
     virtual Json GetData() const = 0;
     // Throws when `SetData` could not read this text. Changes nothing.
     virtual void CheckData(const std::string& data) const = 0;
-    // An empty text means: build the defaults.
+    // An empty text means: build the defaults. What cannot be read of a text that `CheckData` refuses keeps
+    // its default too.
     virtual void SetData(const std::string& data) = 0;
     // Once every holder has its record.
     virtual void OnAllDataLoaded() {}

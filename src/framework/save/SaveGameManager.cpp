@@ -31,8 +31,42 @@ bool SaveDisk::WriteAndSync(const fs::path& file, std::string_view bytes) { retu
 
 bool SaveDisk::Rename(const fs::path& from, const fs::path& to) { return Files::Rename(from, to); }
 
-// Each holder's record as JSON text, by the holder's name.
-struct SaveGameManager::LoadGameDictionary : SerializableDictionary<std::string> {};
+// Each holder's record as JSON text, by the holder's name, and a checksum of them all.
+struct SaveGameManager::LoadGameDictionary : SerializableDictionary<std::string> {
+    void Fields(FieldList& fields) {
+        SerializableDictionary::Fields(fields);
+        fields.Add("_checksum", checksum);
+    }
+
+    // FNV-1a of 32 bits over each name and each record's text, in order, each followed by a zero byte; as eight
+    // lower-case hexadecimal digits. Files written before it was kept have none.
+    std::string Sum() const {
+        uint32_t hash = 2166136261u;
+        const auto add = [&hash](std::string_view text) {
+            for (const char byte : text) hash = (hash ^ uint8_t(byte)) * 16777619u;
+            hash *= 16777619u;  // the zero byte
+        };
+        for (size_t i = 0; i < keys.size(); ++i) {
+            add(keys[i]);
+            add(values[i]);
+        }
+        return fmt::format("{:08x}", hash);
+    }
+
+    std::optional<std::string> checksum;
+};
+
+// One file of a registry as it was read.
+struct SaveGameManager::Copy {
+    bool Whole() const { return container && damage.empty(); }
+
+    std::string fileName;
+    bool exists = false;
+    // When the file holds a container, whole or not.
+    std::optional<LoadGameDictionary> container;
+    // Why an existing file cannot be loaded as it stands.
+    std::string damage;
+};
 
 void SaveGameManager::Registry::Add(const std::string& name, ISaveData& data) {
     if (const auto known = std::ranges::find(holders, name, &Holder::name); known != holders.end())
@@ -66,29 +100,34 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
     bool failed = false;
     for (const Registry* registry : Select(mandatory, optional))
         if (registry->NeedsSaving()) (Write(*registry, hasBackup) ? written : failed) = true;
+    if (written || failed) mWriteFailing = failed;
     return written && !failed;
 }
 
 bool SaveGameManager::Write(const Registry& registry, bool hasBackup) {
     LoadGameDictionary container;
     for (const auto& [name, data] : registry.holders) container[name] = data->GetData().Dump();
+    container.checksum = container.Sum();
     if (!SaveToFile(registry.fileName, ToJson(container).Dump(), hasBackup)) return false;
     for (const Holder& holder : registry.holders) holder.data->DataChanged = false;
     return true;
 }
 
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, bool hasBackup) {
-    const auto fail = [&fileName](std::string_view step) {
+    const fs::path temporary = PathOf(fileName + ".tmp");
+    const auto fail = [&fileName, &temporary](std::string_view step) {
         Log::Error("Could not save {}: {} failed", fileName, step);
+        // What a full disk let through would only take the room of the next try.
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
         return false;
     };
     SimpleEncrypt(data);
     // Without the key on the disk, the next start might not be able to read what is written here.
     if (!Preferences::Save()) return fail("storing the device identifier");
-    std::erase_if(mUnreadable, [this](const std::string& name) { return SetAside(name); });
+    std::erase_if(mUnreadable, [this](const std::string& name) { return SetAside(name).has_value(); });
     if (!mUnreadable.empty()) return fail("moving an unreadable save away");
 
-    const fs::path temporary = PathOf(fileName + ".tmp");
     if (!mDisk->WriteAndSync(temporary, data)) return fail("writing");
     if (hasBackup && Exists(fileName) && !mDisk->Rename(PathOf(fileName), PathOf(BackupName(fileName))))
         return fail("making the backup");
@@ -103,45 +142,93 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
         for (const Holder& holder : registry->holders) holder.data->OnAllDataLoaded();
 }
 
+// The main file, unless it is damaged; then the backup, unless that is damaged too; then what can be read of the
+// newer of the two that holds records.
 void SaveGameManager::Read(Registry& registry) {
-    std::optional<LoadGameDictionary> container = ReadContainer(registry, registry.fileName);
-    if (!container) container = ReadContainer(registry, BackupName(registry.fileName));
-    if (!container) container.emplace();
-    for (const auto& [name, data] : registry.holders) data->SetData((*container)[name]);
+    Copy main = ReadCopy(registry, registry.fileName);
+    std::optional<Copy> backup;
+    const auto readBackup = [&]() -> Copy& {
+        if (!backup) backup = ReadCopy(registry, BackupName(registry.fileName));
+        return *backup;
+    };
+    // A record that the main file lacks is a new holder's, unless the older backup has it.
+    for (const auto& [name, data] : registry.holders)
+        if (main.Whole() && !main.container->Find(name) && readBackup().container &&
+            !backup->container->Get(name).empty())
+            main.damage = fmt::format("it lacks the record \"{}\"", name);
+
+    const Copy* loaded = &main;
+    if (!main.Whole() && readBackup().Whole()) {
+        loaded = &*backup;
+        Report(main, Recovery::Backup);
+    } else if (!main.Whole()) {
+        if (!main.container) loaded = &*backup;
+        const Recovery recovery = loaded->container ? Recovery::Salvage : Recovery::Fresh;
+        Report(main, recovery);
+        Report(*backup, recovery);
+    }
+    for (const auto& [name, data] : registry.holders)
+        data->SetData(loaded->container ? loaded->container->Get(name) : std::string());
     registry.loaded = true;
 }
 
-std::optional<SaveGameManager::LoadGameDictionary> SaveGameManager::ReadContainer(Registry& registry,
-                                                                                  const std::string& fileName) {
-    if (!Exists(fileName)) return {};
+SaveGameManager::Copy SaveGameManager::ReadCopy(const Registry& registry, const std::string& fileName) {
+    Copy copy{.fileName = fileName, .exists = Exists(fileName)};
+    if (!copy.exists) return copy;
+    const std::optional<std::string> bytes = Files::Read(PathOf(fileName));
+    copy.damage = bytes ? "it holds no records" : "it cannot be read";
+    if (!bytes) return copy;
     // The stored key began as the device's identifier, which still opens the save when the preferences are damaged.
     for (const std::string& key : {Utility::GetUDID(), GetPlatform().device.Info().identifier}) {
         try {
-            std::string text = Files::Read(PathOf(fileName)).value_or("");
+            std::string text = *bytes;
             Scramble(text, key);
             const Json json = Json::Parse(text);
             if (!json.Find("_keys") || !json.Find("_values")) continue;
-            LoadGameDictionary container;
-            FromJson(json, container);
-            for (const auto& [name, data] : registry.holders) data->CheckData(container[name]);
-            return container;
+            FromJson(json, copy.container.emplace());
+            copy.damage = DamageOf(registry, *copy.container);
+            return copy;
         } catch (const std::exception&) {
             // The parser's message would quote scrambled bytes, which give the key away.
+            copy.container.reset();
         }
     }
-    Log::Error("The save file {} is unreadable", fileName);
-    if (!SetAside(fileName)) mUnreadable.push_back(fileName);
+    return copy;
+}
+
+// Why a container that was read cannot be loaded as it stands; empty when it can.
+std::string SaveGameManager::DamageOf(const Registry& registry, const LoadGameDictionary& container) {
+    if (container.checksum && *container.checksum != container.Sum()) return "its records do not match its checksum";
+    for (const std::string& name : container.keys)
+        if (std::ranges::find(registry.holders, name, &Holder::name) == registry.holders.end())
+            return fmt::format("it holds the unknown record \"{}\"", name);
+    for (const auto& [name, data] : registry.holders) {
+        try {
+            data->CheckData(container.Get(name));
+        } catch (const std::exception& error) {
+            return fmt::format("its record \"{}\" cannot be read ({})", name, error.what());
+        }
+    }
     return {};
 }
 
-// Keeps an unreadable file for whoever may recover it, out of the way of later saves.
-bool SaveGameManager::SetAside(const std::string& fileName) {
-    if (!Exists(fileName)) return true;
-    std::string kept = fileName + ".unreadable";
-    for (int number = 2; Exists(kept); ++number) kept = fmt::format("{}.unreadable{}", fileName, number);
-    if (!mDisk->Rename(PathOf(fileName), PathOf(kept))) return false;
-    Log::Warning("Kept {} as {}", fileName, kept);
-    return true;
+// Sets a damaged file aside and notes it for the player; a missing or whole one is left as it is.
+void SaveGameManager::Report(const Copy& damaged, Recovery recovery) {
+    if (!damaged.exists || damaged.Whole()) return;
+    Log::Error("The save file {} is damaged: {}", damaged.fileName, damaged.damage);
+    mLastLoad.recovery = std::max(mLastLoad.recovery, recovery);
+    const std::optional<std::string> kept = SetAside(damaged.fileName);
+    if (!kept) mUnreadable.push_back(damaged.fileName);
+    mLastLoad.keptAs.push_back(kept.value_or(damaged.fileName));
+}
+
+// Keeps a damaged file for whoever may recover it, out of the way of later saves. Gives its new name.
+std::optional<std::string> SaveGameManager::SetAside(const std::string& fileName) {
+    if (!Exists(fileName)) return fileName;
+    const fs::path kept = Files::SetAsideName(PathOf(fileName));
+    if (!mDisk->Rename(PathOf(fileName), kept)) return {};
+    Log::Warning("Kept {} as {}", fileName, kept.filename().string());
+    return kept.filename().string();
 }
 
 std::optional<std::string> SaveGameManager::LoadFromFile(const std::string& fileName) {

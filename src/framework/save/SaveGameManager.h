@@ -1,5 +1,6 @@
 // Keeps every holder's record in one scrambled file, with the previous file as a backup. Whenever the process
-// dies or a step fails, the next start reads the whole old save or the whole new one.
+// dies or a step fails, the next start reads the whole old save or the whole new one. A file that is damaged is
+// set aside under a name of its own, and never becomes the backup.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,20 @@ public:
     static constexpr const char* MANDATORY_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
     static constexpr const char* OPTIONAL_SAVE_NAME = "nalgowuthvnapqyewngoapwvz";
 
+    // What the load gave the holders in place of a damaged file.
+    enum class Recovery {
+        None,
+        Backup,
+        // What could be read of the newest file that holds records; the rest at its defaults.
+        Salvage,
+        Fresh,
+    };
+    struct LoadReport {
+        Recovery recovery = Recovery::None;
+        // The names in the save folder under which the damaged files are kept.
+        std::vector<std::string> keptAs;
+    };
+
     // The holder must last for the run. A name that is taken keeps its position and gets the new holder.
     void RegisterMandatoryData(const std::string& name, ISaveData& data) { mMandatory.Add(name, data); }
     void RegisterOptionalData(const std::string& name, ISaveData& data) { mOptional.Add(name, data); }
@@ -33,6 +48,9 @@ public:
     // Gives every holder its record, from the backup if the main file is unreadable.
     void Load(bool mandatory = true, bool optional = true, bool notification = true);
     bool IsLoaded() const { return mMandatory.loaded; }
+    const LoadReport& LastLoad() const { return mLastLoad; }
+    // From a write that failed until one succeeds.
+    bool IsWriteFailing() const { return mWriteFailing; }
     // The loaded records as they are now, by their holders' names.
     Json Records() const;
 
@@ -60,18 +78,23 @@ private:
     };
 
     struct LoadGameDictionary;
+    struct Copy;
 
     std::vector<Registry*> Select(bool mandatory, bool optional);
     bool Write(const Registry& registry, bool hasBackup);
     void Read(Registry& registry);
-    std::optional<LoadGameDictionary> ReadContainer(Registry& registry, const std::string& fileName);
-    bool SetAside(const std::string& fileName);
+    static Copy ReadCopy(const Registry& registry, const std::string& fileName);
+    static std::string DamageOf(const Registry& registry, const LoadGameDictionary& container);
+    void Report(const Copy& damaged, Recovery recovery);
+    std::optional<std::string> SetAside(const std::string& fileName);
 
     Registry mMandatory{MANDATORY_SAVE_NAME};
     Registry mOptional{OPTIONAL_SAVE_NAME};
     // Files that could be neither read nor moved away. No save may replace them or make a backup of them.
     std::vector<std::string> mUnreadable;
     std::unique_ptr<SaveDisk> mDisk = std::make_unique<SaveDisk>();
+    LoadReport mLastLoad;
+    bool mWriteFailing = false;
 };
 
 }  // namespace Corvane

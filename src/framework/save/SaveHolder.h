@@ -1,7 +1,9 @@
-// A save holder whose state is one record with `Fields`. Keys that a stored record lacks keep their defaults.
+// A save holder whose state is one record with `Fields`. Keys that a stored record lacks keep their defaults, and
+// so do fields that cannot be read.
 #pragma once
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "framework/save/SaveGameManager.h"
 
 inline namespace Corvane {
@@ -12,11 +14,18 @@ public:
     explicit SaveHolder(std::string name) : mName(std::move(name)) {}
 
     Json GetData() const override { return ToJson(mSaveData); }
-    void CheckData(const std::string& data) const override { Read(data); }
+    void CheckData(const std::string& data) const override { Read(data, Reading::StoredRecord); }
     void SetData(const std::string& data) override {
-        mSaveData = Read(data);
+        bool fresh = data.empty();
+        try {
+            mSaveData = Read(data, Reading::Salvage);
+        } catch (const std::exception& error) {
+            Log::Warning("The record {} is unreadable ({}); it starts afresh", mName, error.what());
+            mSaveData = {};
+            fresh = true;
+        }
         mHasData = true;
-        OnDataSet(data.empty());
+        OnDataSet(fresh);
     }
     void RegisterSaveData() override { SaveGameManager::I().RegisterMandatoryData(mName, *this); }
 
@@ -30,9 +39,9 @@ protected:
     Record mSaveData;
 
 private:
-    static Record Read(const std::string& data) {
+    static Record Read(const std::string& data, Reading mode) {
         Record record;
-        if (!data.empty()) FromJson(Json::Parse(data), record);
+        if (!data.empty()) FromJson(Json::Parse(data), record, mode);
         return record;
     }
 
