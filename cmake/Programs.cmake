@@ -20,13 +20,10 @@ target_include_directories(driver PUBLIC src tools)
 target_link_libraries(driver PRIVATE fmt::fmt)
 target_precompile_headers(driver REUSE_FROM precompiled)
 
-# Makes a target a whole program: every floor, the host, and the built assets beside it.
+# Makes a target a whole program: every floor, the host, and the built assets beside it, listed.
 function(inkfist_program name)
     target_link_libraries(${name} PRIVATE game host ${ARGN})
-    add_dependencies(${name} pictures)
-    if(TARGET sounds)
-        add_dependencies(${name} sounds)
-    endif()
+    add_dependencies(${name} shipped)
 endfunction()
 
 add_executable(inkfist src/main.cpp)
@@ -43,4 +40,4 @@ inkfist_program(inkfist-bench driver benchmark::benchmark_main)
 # An installed game finds its content at ../share/inkfist from itself.
 install(TARGETS inkfist DESTINATION bin)
 install(DIRECTORY ${INKFIST_ASSETS}/ ${INKFIST_BUILT_ASSETS}/ DESTINATION share/inkfist
-    FILES_MATCHING REGEX "/[^./][^/]*\\.(json|png|wav|ogg|ttf)$" PATTERN Scores EXCLUDE)
+    FILES_MATCHING REGEX ${INKFIST_SHIPPED_MATCH} PATTERN ${INKFIST_SHIPPED_EXCLUDE} EXCLUDE)

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include "engine/scene/World.h"
 #include "host/Desktop.h"
+#include "host/window/ErrorDialog.h"
 
 int main(int argc, char** argv) {
     RunOptions options;
@@ -23,7 +22,7 @@ int main(int argc, char** argv) {
         world.LoadScene(options.scene.empty() ? "Scenes/Main" : options.scene);
         desktop.Play(world);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "inkfist: {}\n", error.what());
+        ReportEnd("inkfist", error.what());
         return 1;
     }
 }

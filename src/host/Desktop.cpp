@@ -8,7 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "host/system/IdleHeap.h"
-#include "host/system/StandardFolders.h"
+#include "host/system/ShippedFiles.h"
 #include "host/window/FramePacer.h"
 #include "host/window/WindowEvents.h"
 
@@ -22,22 +22,28 @@ constexpr int HiddenFrameRate = 10;
 }  // namespace
 
 Desktop::Desktop(const RunOptions& options, GlWindow::Mode mode)
-    : mWindow(WindowTitle, options.size, mode),
-      mFonts(AssetFolders(options.extraAssets)),
+    : mAssets(CheckedAssetFolders(options.extraAssets)),
+      mData(options.dataFolder),
+      mWindow(WindowTitle, options.size, mode),
+      mFonts(mAssets),
       mRenderer(mWindow.Device(), mFonts),
       mDevice(mWindow.Dpi()),
       mAudio(OpenAlAudio::Output::Speakers),
-      mPlatform{mClock,
-                mDevice,
-                mHttp,
-                mAudio,
-                mFonts,
-                PrepareDataFolder(options.dataFolder),
-                AssetFolders(options.extraAssets),
-                options.seed.value_or(std::random_device()()),
+      mPlatform{mClock, mDevice,      mHttp,   mAudio,
+                mFonts, mData.Path(), mAssets, options.seed.value_or(std::random_device()()),
                 &mMedia} {}
 
 void Desktop::Play(World& world) {
+    try {
+        Turn(world);
+    } catch (const ContentError&) {
+        // The player's progress is kept as on any other end.
+        world.Quit();
+        throw;
+    }
+}
+
+void Desktop::Turn(World& world) {
     if (const auto icon = Resources::Locate(WindowIcon)) mWindow.SetIcon(Bitmap::Load(*icon));
 
     WindowEvents events(world);
@@ -48,6 +54,7 @@ void Desktop::Play(World& world) {
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, mWindow.SizeInPoints());
         if (world.HasQuit()) return;
+        if (!world.Failure().empty()) throw ContentError(world.Failure());
 
         const FramePacer::Time now = FramePacer::Now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);

@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
+#include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
@@ -68,13 +69,16 @@ TEST_F(StartUp, WithoutARemoteAnswerTheMenuComesAfterSevenSeconds) {
     Do("until MainMenu 0.5");
 }
 
-TEST_F(StartUp, AnInterruptionBeforeTheLoadLeavesTheSaveAlone) {
+TEST_F(StartUp, AnInterruptionBeforeTheLoadLeavesTheSaveAloneAndIsCountedAfterIt) {
     Start();
     GameData::I().AddSoftCurrency(77, "test");
+    // Quitting counts one leave, and sending the game to the background before the load another.
+    const int leaves = DailyTaskManager::I().GetCounterOutGameOnDay();
     Restart();
     Game().Step();
     ASSERT_FALSE(GameManager::I().IsInited());
-    Do("suspend");
+    Do("suspend; resume; until MainMenu");
+    EXPECT_EQ(DailyTaskManager::I().GetCounterOutGameOnDay(), leaves + 2);
     Start();
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 77);
 }
@@ -138,11 +142,12 @@ TEST_F(StartUp, OnlyALongAbsenceBeginsANewSession) {
     }
 }
 
-TEST_F(StartUp, ABrokenTableIsNamedAndHoldsTheSplash) {
+// The splash screen would wait for it for ever.
+TEST_F(StartUp, ABrokenTableIsNamedAndEndsTheGameBeforeASaveIsWritten) {
     assets.Write("DataTable/ConfigAI.json", R"({"records": [{"id": "one"}]})");
-    Do("wait 10");
-    EXPECT_TRUE(Logged("Cannot load DataTable/ConfigAI"));
-    EXPECT_EQ(Screens(), R"(["FlashScreen"])");
+    EXPECT_THAT([&] { Do("wait 10"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("DataTable/ConfigAI.json")));
+    expectedFaults = 1;
     Quit();
     EXPECT_FALSE(HasSave());
 }

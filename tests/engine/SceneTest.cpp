@@ -121,6 +121,19 @@ TEST_F(SceneTest, AFaultIsReportedWithItsPathAndTheFrameGoesOn) {
     EXPECT_EQ(std::ranges::count(TakeDiary(), "Update"), 2);
 }
 
+TEST_F(SceneTest, OnlyContentThatIsThereButCannotBeLoadedFailsTheRun) {
+    assets.Write("Damaged.json", R"({"name": })");
+    const std::pair<std::string, std::string> cases[] = {{"No/Such", ""}, {"Damaged", "Damaged.json: parse error"}};
+    for (const auto& [path, failure] : cases) {
+        Spawn<Diarist>()->hooks["Update"] = [path] { Resources::LoadTemplate(path); };
+        Step();
+        EXPECT_EQ(world->Failure().empty(), failure.empty()) << path;
+        EXPECT_THAT(world->Failure(), HasSubstr(failure));
+        expectedFaults = 1;
+        Restart();
+    }
+}
+
 TEST_F(SceneTest, FixedStepsFollowScaledTimeAndIgnoreJitter) {
     Spawn<Diarist>();
     const auto stepsIn = [&](double seconds) {

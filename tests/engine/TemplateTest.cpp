@@ -109,7 +109,14 @@ TEST_F(TemplateTest, BrokenContentNamesTheFileAndThePlace) {
         const std::string path = "Broken" + std::to_string(serial++);
         assets.Write(path + ".json", text);
         EXPECT_THAT([&] { Resources::LoadTemplate(path); },
-                    ThrowsMessage<AssetError>(AllOf(HasSubstr(path + ".json"), HasSubstr(problem))));
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(path + ".json"), HasSubstr(problem))));
+    }
+    // A name that leads nowhere is the asker's mistake, not damaged content.
+    try {
+        Resources::LoadTemplate("No/Such");
+        ADD_FAILURE() << "loaded a template that is not there";
+    } catch (const AssetError& error) {
+        EXPECT_FALSE(dynamic_cast<const ContentError*>(&error)) << error.what();
     }
 }
 

@@ -250,15 +250,13 @@ struct CountingDevice : GraphicsDevice {
     int writes = 0;
 };
 
-TEST_F(DrawingTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
+// Only the content names pictures to draw, so one that cannot be read means damaged content.
+TEST_F(DrawingTest, ADamagedPictureIsContentThatTheGameCannotGoOnWithout) {
     CountingDevice gpu;
     Renderer renderer(gpu, fonts);
     data.Write("Bad.png", "not a picture");
     list.Quad(Sprite(std::make_shared<Picture>(Picture{.file = data.Path() / "Bad.png"})), {}, Square, {});
-    renderer.Draw(list);
-    renderer.Draw(list);
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Bad.png")));
-    EXPECT_EQ(renderer.DrawCalls(), 0);
+    EXPECT_THAT([&] { renderer.Draw(list); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("Bad.png")));
 }
 
 TEST_F(DrawingTest, WhatATemplateNamesIsUploadedBeforeItIsFirstDrawn) {

@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -28,6 +29,11 @@ def output(*command, **options):
 
 def pixels(picture, part):
     return output("convert", picture, "-crop", part, "-depth", "8", "rgb:-")
+
+
+def listed(folder):
+    """Each file's size and time, to see that nothing was written."""
+    return {file: (file.stat().st_size, file.stat().st_mtime_ns) for file in folder.rglob("*") if file.is_file()}
 
 
 def differ(first, second):
@@ -66,11 +72,69 @@ class WithoutDisplay(ProgramTest):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\Ainkfist: no display.*\n\Z")
 
+    def test_a_second_copy_on_one_data_folder_is_turned_away_and_writes_nothing(self):
+        first = subprocess.Popen([BUILD / "inkfist-drive", *self.data], env=self.env, text=True,
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        first.stdin.write("wait 2\n")
+        first.stdin.flush()
+        self.assertTrue(json.loads(first.stdout.readline())["ok"])
+        before = listed(self.folder / "data")
+        for name in ("inkfist-drive", "inkfist"):
+            with self.subTest(name):
+                result = self.run_program(name, *self.data)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"already running with its data in {self.folder / 'data'}", result.stderr)
+                self.assertEqual(listed(self.folder / "data"), before)
+        first.communicate("")
+        self.assertEqual(first.returncode, 0)
+        self.assertEqual(self.run_program("inkfist-drive", *self.data, commands="wait 1\n").returncode, 0)
+
     def test_the_driver_answers_each_line_and_exits_with_1_after_a_failure(self):
         for commands, answers in (("wait 1\n\ntap Row20\n", [True, True]), ("tap Nothing\nwait 1\n", [False, True])):
             result = self.run_program("inkfist-drive", *self.data, *SHOWCASE, commands=commands)
             self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], answers)
             self.assertEqual(result.returncode, 0 if all(answers) else 1)
+
+
+class Installed(ProgramTest):
+    """An installed copy of the game, and of the driver beside it, which finds the same content."""
+
+    @classmethod
+    def setUpClass(cls):
+        folder = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(folder.cleanup)
+        cls.prefix = Path(folder.name)
+        output("cmake", "--install", BUILD, "--prefix", cls.prefix)
+        shutil.copy(BUILD / "inkfist-drive", cls.prefix / "bin")
+        cls.content = cls.prefix / "share" / "inkfist"
+        cls.shipped = json.loads((cls.content / "shipped.json").read_text())
+
+    def test_the_list_names_every_installed_file_at_its_size(self):
+        installed = {str(file.relative_to(self.content)): file.stat().st_size
+                     for file in self.content.rglob("*") if file.is_file() and file.name != "shipped.json"}
+        self.assertEqual(installed, self.shipped)
+        self.assertEqual(self.run_program("bin/inkfist-drive", *self.data, commands="wait 1\n").returncode, 0)
+
+    def test_a_missing_or_cut_file_stops_the_game_before_it_writes_anything(self):
+        for file, damage, problem in (("UI/ShopMenu.json", Path.unlink, "Missing"),
+                                      ("Art/Icons/Gold.png", lambda path: os.truncate(path, 100), "Cut or changed"),
+                                      ("Fonts/Body.ttf", lambda path: path.write_bytes(b"x"), "Cut or changed")):
+            path = self.content / file
+            whole = path.read_bytes()
+            damage(path)
+            try:
+                for name in ("bin/inkfist-drive", "bin/inkfist"):
+                    with self.subTest(file=file, program=name):
+                        result = self.run_program(name, *self.data, commands="wait 1\n")
+                        self.assertEqual(result.returncode, 1)
+                        self.assertRegex(result.stderr, rf"install it again\. {problem}: {file}\.\n\Z")
+                        self.assertFalse((self.folder / "data").exists())
+            finally:
+                path.write_bytes(whole)
+
+    def run_program(self, name, *arguments, commands=""):
+        return subprocess.run([self.prefix / name, *arguments], input=commands, env=self.env, capture_output=True,
+                              text=True, check=False)
 
 
 class InAWindow(ProgramTest):
@@ -97,9 +161,10 @@ class InAWindow(ProgramTest):
             self.assertLess(time.monotonic(), deadline, what)
 
     def driven(self, commands, *options):
-        """The picture that the driver takes, with no display, after these commands."""
+        """The picture that the driver takes, with no display, after these commands, on a data folder of its own."""
         file = self.folder / "driven.png"
-        result = self.run_program("inkfist-drive", *self.data, *SHOWCASE, *options, commands=f"{commands}\nshot {file}\n")
+        data = ["--data-dir", self.folder / "driven"]
+        result = self.run_program("inkfist-drive", *data, *SHOWCASE, *options, commands=f"{commands}\nshot {file}\n")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         return file
 

@@ -76,7 +76,9 @@ protected:
 
 TEST_P(DamagedFiles, ASaveWithWildValuesIsRepairedOrGivesWayToTheBackup) {
     Json container = Json::Parse(Scrambled(Read(Save)));
-    // Damage that the reader refuses hides all the rest.
+    // Damage that the reader refuses hides all the rest, and so would the checksum: the file is made one of the
+    // older ones, which had none, so that the records themselves are tried.
+    container.Take("_checksum");
     mutator.keepsKinds = mutator.dice.Chance(0.85f);
     for (Json& text : container.Find("_values")->Items()) {
         Json record = Json::Parse(text.AsString());
@@ -113,6 +115,10 @@ TEST_P(DamagedFiles, DamagedPreferencesCostNoProgress) {
     if (mutator.dice.Chance(0.3f)) mutator.DamageBytes(bytes);
     data.Write(PreferencesFile, bytes);
     ExpectProgressKept();
+    const std::optional<Json> parsed = Json::TryParse(bytes);
+    if (!parsed || !parsed->IsObject()) {
+        EXPECT_EQ(Read(PreferencesFile + std::string(".unreadable")), bytes);
+    }
     Do("monkey 15");
 }
 
@@ -148,5 +154,112 @@ TEST_P(DamagedFiles, AWildListOfPromotionsLeavesTheGamePlayable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamagedFiles, Seeds(3), testing::PrintToStringParamName());
+
+bool Shows(const Json& state, std::string_view part) {
+    return std::ranges::any_of(state["texts"].Items(),
+                               [part](const Json& text) { return text.AsString().find(part) != std::string::npos; });
+}
+
+// The kinds of damage, each with what the first screen then says, and where the damaged copy is.
+struct ToldCase {
+    const char* name;
+    const char* said;
+    const char* keptAs;
+    bool progressKept = true;
+};
+const ToldCase ToldCases[] = {
+    {"MissingRecord", "loaded its backup", "mwovjtpamcjaytifnhyqlbprths.unreadable"},
+    {"ChangedValue", "loaded its backup", "mwovjtpamcjaytifnhyqlbprths.unreadable"},
+    {"WrongTypeAndNoBackup", "Everything that could be read is kept", "mwovjtpamcjaytifnhyqlbprths.unreadable"},
+    {"BothTorn", "starts over", "_mwovjtpamcjaytifnhyqlbprths.unreadable", false},
+    {"Preferences", "settings file was damaged", "preferences.json.unreadable"},
+};
+
+// One run for each kind of damage, which the parameter picks.
+class ToldDamage : public DamagedFiles {
+protected:
+    const ToldCase& Case() const { return ToldCases[GetParam()]; }
+
+    void DamageFiles() {
+        const std::string name = Case().name;
+        Json container = Json::Parse(Scrambled(Read(Save)));
+        std::vector<Json>& keys = container.Find("_keys")->Items();
+        std::vector<Json>& values = container.Find("_values")->Items();
+        const size_t player = std::ranges::find(keys, Json("SaveGameData")) - keys.begin();
+        Json record = Json::Parse(values.at(player).AsString());
+        if (name == "MissingRecord") {
+            keys.erase(keys.begin() + std::ptrdiff_t(player));
+            values.erase(values.begin() + std::ptrdiff_t(player));
+        } else if (name == "ChangedValue") {
+            record.Set("SoftCurrency", Gold * 10);
+        } else if (name == "WrongTypeAndNoBackup") {
+            record.Set("SessionNumber", "many");
+            fs::remove(data.Path() / Backup);
+        } else if (name == "BothTorn") {
+            data.Write(Backup, Read(Backup).substr(0, 40));
+            return data.Write(Save, Read(Save).substr(0, 40));
+        } else {
+            return data.Write(PreferencesFile, R"({"didu":"01234)");
+        }
+        if (name != "MissingRecord") values.at(player) = record.Dump();
+        data.Write(Save, Scrambled(container.Dump()));
+    }
+};
+
+TEST_P(ToldDamage, TheFirstScreenSaysWhatWasLoadedAndWhereTheDamagedCopyIsKept) {
+    DamageFiles();
+    const Json state = Do("until MainMenu; state");
+    EXPECT_TRUE(Shows(state, Case().said));
+    EXPECT_TRUE(Shows(state, Case().keptAs));
+    EXPECT_TRUE(fs::exists(data.Path() / Case().keptAs));
+    if (Case().progressKept) ExpectProgressKept();
+    Do("tap ButtonOk");
+    // A player who starts over is sent into the first fight once the message is read.
+    if (!Case().progressKept) Do("until BattleMenu");
+    Quit();
+    EXPECT_FALSE(Shows(Do("until MainMenu; wait 1; state"), "damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kind, ToldDamage, testing::Range(0, int(std::size(ToldCases))),
+                         [](const auto& info) { return std::string(ToldCases[info.param].name); });
+
+class UnwritableFolder : public DamagedFiles {
+protected:
+    void Block(bool blocked) {
+        if (blocked)
+            fs::create_directories(blocker / "full");
+        else
+            fs::remove_all(blocker);
+    }
+
+    // Something to save.
+    void Change() { GameData::I().AddSoftCurrency(1, "test"); }
+
+    // The write's temporary file, which a folder in its place keeps from being written, as a full disk would.
+    const fs::path blocker = data.Path() / (Save + ".tmp");
+};
+
+TEST_P(UnwritableFolder, TheMenusSayOnceThatProgressIsNotSavedAndTheLastSaveStays) {
+    const std::string save = Read(Save), backup = Read(Backup);
+    Block(true);
+    Do("until MainMenu");
+    Change();
+    EXPECT_TRUE(Shows(Do("wait 6; state"), "could not be saved"));
+    Do("tap ButtonOk");
+    Change();
+    EXPECT_FALSE(Shows(Do("wait 12; state"), "could not be saved"));
+    EXPECT_EQ(Read(Save), save);
+    EXPECT_EQ(Read(Backup), backup);
+    // Told again only after a save has gone through.
+    Block(false);
+    Change();
+    Do("wait 6");
+    Block(true);
+    Change();
+    EXPECT_TRUE(Shows(Do("wait 6; state"), "could not be saved"));
+    Block(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, UnwritableFolder, Seeds(1), testing::PrintToStringParamName());
 
 }  // namespace

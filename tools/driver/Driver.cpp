@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "driver/Command.h"
+#include "engine/assets/Fields.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "host/draw/Fonts.h"
@@ -10,7 +11,7 @@
 #include "host/media/DesktopMedia.h"
 #include "host/net/CurlHttp.h"
 #include "host/sound/OpenAlAudio.h"
-#include "host/system/StandardFolders.h"
+#include "host/system/ShippedFiles.h"
 #include "host/window/GlWindow.h"
 
 namespace {
@@ -97,18 +98,17 @@ struct Driver::Host {
     std::vector<double> frameSeconds;
 };
 
-Driver::Driver(const DriverOptions& options) : mOptions(options) {
+Driver::Driver(const DriverOptions& options)
+    : mOptions(options), mAssets(CheckedAssetFolders(options.extraAssets)), mData(options.dataFolder) {
     mOptions.seed = options.seed.value_or(DefaultSeed);
     clock.now = options.time;
     Start();
 }
 
 void Driver::Start() {
-    const std::vector<std::filesystem::path> assets = AssetFolders(mOptions.extraAssets);
-    mHost = std::make_unique<Host>(device, assets, heard);
-    mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts,
-                                              PrepareDataFolder(mOptions.dataFolder), assets, *mOptions.seed,
-                                              &mHost->media});
+    mHost = std::make_unique<Host>(device, mAssets, heard);
+    mWorld = std::make_unique<World>(Platform{clock, device, mHost->http, mHost->audio, mHost->fonts, mData.Path(),
+                                              mAssets, *mOptions.seed, &mHost->media});
     mWorld->SetScreenSize(mOptions.size);
     if (mOptions.window) {
         mHost->screen = std::make_unique<Screen>(mOptions.size, mHost->fonts, GlWindow::Mode::Windowed);
@@ -121,13 +121,14 @@ void Driver::Start() {
 Driver::~Driver() { Quit(); }
 
 Json Driver::Run(std::string_view line) {
+    Json reply = Json::Object({{"ok", true}});
     try {
-        Json reply = Json::Object({{"ok", true}});
         Commands::Run(*this, line, reply);
-        return reply;
     } catch (const std::exception& error) {
-        return Json::Object({{"ok", false}, {"error", error.what()}});
+        reply = Json::Object({{"ok", false}, {"error", error.what()}});
     }
+    if (mWorld && !mWorld->Failure().empty()) throw ContentError(mWorld->Failure());
+    return reply;
 }
 
 std::vector<std::string> Driver::Quit() {
@@ -162,6 +163,8 @@ void Driver::Step() {
         StepInWindow(seconds);
     else
         World::I().Step(seconds);
+    // The frames after it would only wait for what never comes.
+    if (!mWorld->Failure().empty()) throw ContentError(mWorld->Failure());
     if (afterFrame) afterFrame();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "host/system/CommandLine.h"
 #include "host/system/IdleHeap.h"
+#include "host/system/StandardFolders.h"
 
 class Bitmap;
 class World;
@@ -39,12 +40,14 @@ struct DrivenDevice : Device {
 
 class Driver {
 public:
-    // Starts the game; no frame has run yet. Throws if it cannot start.
+    // Starts the game; no frame has run yet. Throws if it cannot start: ContentError when the shipped content is not
+    // whole, and std::runtime_error when another copy of the game holds the data folder.
     explicit Driver(const DriverOptions& options);
     Driver(const Driver&) = delete;
     ~Driver();
 
-    // Runs one command line, and answers {"ok":true,...} or {"ok":false,"error":"..."}.
+    // Runs one command line, and answers {"ok":true,...} or {"ok":false,"error":"..."}. Throws ContentError once the
+    // game has met content that it cannot go on without, as the game then ends.
     Json Run(std::string_view line);
     // Quits as closing the window does, and gives the faults that the engine caught in the whole run.
     std::vector<std::string> Quit();
@@ -87,6 +90,9 @@ private:
     void StepInWindow(double seconds);
 
     DriverOptions mOptions;
+    // Both are settled once, and kept over restarts.
+    std::vector<std::filesystem::path> mAssets;
+    DataFolder mData;
     std::vector<std::string> mFaults;
     std::unique_ptr<Host> mHost;
     std::unique_ptr<World> mWorld;

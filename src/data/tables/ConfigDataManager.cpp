@@ -16,12 +16,15 @@ constexpr const char* DailyMissionTable = "DataTable/ConfigDailyMission";
 constexpr const char* DailyMissionTableWithTournament = "DataTable/ConfigDailyMissionNew";
 constexpr const char* AITable = "DataTable/ConfigAI";
 
-// On failure the table stays as it was.
+// On failure the table stays as it was. A shipped table that is there but damaged ends the run instead, as the
+// start would wait for it for ever.
 template <class Table>
 bool LoadTable(RunLocal<Table>& table, const char* path) {
     try {
         *table = Resources::Load<Table>(path);
         return true;
+    } catch (const ContentError&) {
+        throw;
     } catch (const AssetError& error) {
         Log::Error("[ConfigDataManager] Cannot load {}: {}", path, error.what());
         return false;

@@ -23,11 +23,12 @@ struct Cache {
 
 RunLocal<Cache> sCache;
 
+template <class Error>
 Json ParseContent(std::string_view text, const std::string& place) {
     try {
         return Json::Parse(text, Json::Comments::Allow);
     } catch (const JsonError& error) {
-        throw AssetError(place + ": " + error.what());
+        throw Error(place + ": " + error.what());
     }
 }
 
@@ -61,7 +62,7 @@ const Json& Resources::ReadJson(const std::string& path) {
     const std::optional<std::filesystem::path> file = Locate(name);
     const std::optional<std::string> text = file ? Files::Read(*file) : std::nullopt;
     if (!text) throw AssetError(name + ": there is no such asset");
-    return sCache->files.emplace(path, ParseContent(*text, name)).first->second;
+    return sCache->files.emplace(path, ParseContent<ContentError>(*text, name)).first->second;
 }
 
 Template Resources::LoadTemplate(std::string_view path) {
@@ -72,9 +73,11 @@ Template Resources::LoadTemplate(std::string_view path) {
     }
     const std::string key(path);
     const Loading loading(key);
-    const Template loaded(ComposeAsset(key), ReadContext(key + ".json"), path.substr(path.rfind('/') + 1));
-    sCache->templates[key] = {loaded, named.Collected()};
-    return loaded;
+    std::optional<Template> loaded;
+    AsContent(path,
+              [&] { loaded.emplace(ComposeAsset(key), ReadContext(key + ".json"), path.substr(path.rfind('/') + 1)); });
+    sCache->templates[key] = {*loaded, named.Collected()};
+    return *loaded;
 }
 
 void Resources::NamePicturesAgain(std::string_view path) {
@@ -85,7 +88,18 @@ void Resources::NamePicturesAgain(std::string_view path) {
 
 Template Resources::ParseTemplate(std::string_view text) {
     const std::string place = "(text)";
-    return Template(ComposeJson(ParseContent(text, place), place), ReadContext(place), "Object");
+    return Template(ComposeJson(ParseContent<AssetError>(text, place), place), ReadContext(place), "Object");
+}
+
+void Resources::AsContent(std::string_view path, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const AssetError& error) {
+        if (!Exists(path)) throw;
+        throw ContentError(error.what());
+    }
 }
 
 std::shared_ptr<const void>& Resources::SharedSlot(std::string_view path, std::type_index type) {

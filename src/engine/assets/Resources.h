@@ -1,8 +1,10 @@
 // The game's content, by resource path: "UI/MainMenu" is assets/UI/MainMenu.json. Whatever is missing or
-// broken throws AssetError, naming the file and the place. What is loaded is kept for the run.
+// broken throws AssetError, naming the file and the place, and a file that is there but cannot be loaded throws
+// ContentError. What is loaded is kept for the run.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -30,7 +32,8 @@ public:
     template <class T>
     static T Load(std::string_view path) {
         T value{};
-        ReadValue(value, ComposeAsset(std::string(path)), ReadContext(std::string(path) + ".json"));
+        AsContent(path,
+                  [&] { ReadValue(value, ComposeAsset(std::string(path)), ReadContext(std::string(path) + ".json")); });
         return value;
     }
 
@@ -46,5 +49,7 @@ public:
     static const Json& ReadJson(const std::string& path);
 
 private:
+    // Runs `load`. What it throws of a file at the path that is there is a ContentError.
+    static void AsContent(std::string_view path, const std::function<void()>& load);
     static std::shared_ptr<const void>& SharedSlot(std::string_view path, std::type_index type);
 };

@@ -168,6 +168,7 @@ void World::ReportFault(const Object& where, const std::exception& fault) {
     const std::string line = fmt::format("Fault in {}: {}", where.Path(), fault.what());
     Log::Write(Log::Level::Error, line);
     if (mFaults.size() < MaxKeptFaults) mFaults.push_back(line);
+    if (mFailure.empty() && dynamic_cast<const ContentError*>(&fault)) mFailure = fault.what();
 }
 
 void World::StartNewComponents() {

@@ -88,6 +88,9 @@ public:
     }
     // The first faults of the run.
     const std::vector<std::string>& Faults() const { return mFaults; }
+    // The first fault that was a ContentError, which the run cannot go on after; empty while there is none. The
+    // host ends the run when it sees one.
+    const std::string& Failure() const { return mFailure; }
     // Destroys every scene, as the end of the run does; faults on the way can still be read.
     void Clear();
 
@@ -128,6 +131,7 @@ private:
     std::vector<Ref<Object>> mDoomed;
     std::vector<DelayedDestruction> mDelayed;
     std::vector<std::string> mFaults;
+    std::string mFailure;
     Vec2 mScreenSize{1280, 720};
     int mSuspensions = 0;
     bool mFocused = true;

@@ -1,10 +1,12 @@
 #include "host/draw/PictureTextures.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "engine/assets/Fields.h"
 
 namespace {
 
@@ -85,7 +87,8 @@ const TexturePool::Entry& PictureTextures::TakeIn(std::string file) {
     try {
         levels = reading.levels.get();
     } catch (const std::runtime_error& error) {
-        Log::Error("Cannot read the picture {}", error.what());
+        // It was found among the content, so the content is damaged.
+        throw ContentError(fmt::format("cannot read the picture {}", error.what()));
     }
     if (levels.empty() || !IsSolidWhite(levels.front())) return mPool.Add(file, levels, reading.housing);
     TexturePool::Entry& white = mPool.Add(file, {}, reading.housing);

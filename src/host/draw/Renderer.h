@@ -12,6 +12,7 @@ public:
     Renderer(GraphicsDevice& device, Fonts& fonts);
     ~Renderer();
 
+    // Both throw ContentError for a picture that cannot be read.
     void Draw(const DrawList& list);
     // Spends a little of this frame on pictures that templates have named but nothing has drawn yet.
     void ReadAhead();
