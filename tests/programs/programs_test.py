@@ -194,6 +194,31 @@ class InAWindow(ProgramTest):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
+    def test_a_game_that_cannot_start_says_why_in_a_box_until_it_is_read(self):
+        first = self.start(BUILD / "inkfist-drive", *self.data, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        first.stdin.write("wait 1\n")
+        first.stdin.flush()
+        self.assertTrue(json.loads(first.stdout.readline())["ok"])
+        # The box runs in a process of its own, which a failed test must end too.
+        second = self.start(BUILD / "inkfist", *self.data, stderr=subprocess.PIPE, text=True, start_new_session=True)
+        self.addCleanup(lambda: second.poll() is None and os.killpg(second.pid, signal.SIGKILL))
+        box = self.named_window("Inkfist")
+        time.sleep(1)
+        self.assertIsNone(second.poll(), "the box waits for the player")
+        self.xdotool(f"windowfocus --sync {box} key Return")
+        self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
+        self.assertIn("already running", second.stderr.read())
+
+    def named_window(self, name):
+        """A window of that name. The search by name misses a box whose title is only in UTF-8, so each is asked."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline:
+            for window in self.xdotool("search --maxdepth 1 --classname .*").split():
+                if subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True,
+                                  text=True).stdout.strip() == name:
+                    return window
+            time.sleep(0.1)
+        self.fail(f"no window named {name}")
 
 if __name__ == "__main__":
     unittest.main()
