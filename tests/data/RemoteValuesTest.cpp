@@ -97,37 +97,28 @@ TEST_F(RemoteValues, ThePromotionStartsOnItsDayPaysForAdsAndEndsForGood) {
 
 // What is in force before any server value: a one second count, no idle interstitial, no promotion.
 TEST_F(RemoteValues, ANumberThatTimesSomethingCountsOnlyWithinItsRange) {
-    struct Case {
-        const char *key, *text;
-        float count;
-        int idle;
-        bool promotion;
-    };
-    for (const auto& [key, text, count, idle, promotion] : {
-             Case{"ads_time_counter", "true;10", 10, -1, false},
-             {"ads_time_counter", "true;0", 0, -1, false},
-             {"ads_time_counter", "true;10.01", 1, -1, false},
-             {"ads_time_counter", "true;100000", 1, -1, false},
-             {"ads_time_counter", "true;1e30", 1, -1, false},
-             {"ads_time_counter", "true;-0.5", 1, -1, false},
-             {"ads_time_counter", "true;nan", 1, -1, false},
-             {"ads_time_counter", "true;inf", 1, -1, false},
-             {"inactive_ads_time", "3600", 1, 3600, false},
-             {"inactive_ads_time", "3601", 1, -1, false},
-             {"inactive_ads_time", "-2147483648", 1, -1, false},
-             {"ads_pack", "366;48;goldpack1;2", 1, -1, false},
-             {"ads_pack", "-1;48;goldpack1;2", 1, -1, false},
-             {"ads_pack", "0;0;goldpack1;2", 1, -1, false},
-             {"ads_pack", "0;2147483647;goldpack1;2", 1, -1, false},
-             // Last, since an accepted text is kept for later starts.
-             {"ads_pack", "365;8760;goldpack1;2", 1, -1, true},
-         }) {
-        SCOPED_TRACE(fmt::format("{} {}", key, text));
-        StartWithRemote(Json::Object({{key, text}}).Dump());
+    const auto expectInForce = [](float count, int idle, bool promotion) {
         EXPECT_EQ(Remote().TimeAdsCounter, count);
         EXPECT_EQ(Remote().InactiveAdsTime, idle);
         EXPECT_EQ(Remote().AdsPackFeatureAvailable(), promotion);
-    }
+    };
+    const std::pair<const char*, std::vector<const char*>> refused[] = {
+        {"ads_time_counter", {"true;10.01", "true;100000", "true;1e30", "true;-0.5", "true;nan", "true;inf"}},
+        {"inactive_ads_time", {"3601", "-2147483648"}},
+        {"ads_pack", {"366;48;goldpack1;2", "-1;48;goldpack1;2", "0;0;goldpack1;2", "0;2147483647;goldpack1;2"}},
+    };
+    for (const auto& [key, texts] : refused)
+        for (const char* text : texts) {
+            SCOPED_TRACE(fmt::format("{} {}", key, text));
+            StartWithRemote(Json::Object({{key, text}}).Dump());
+            expectInForce(1, -1, false);
+        }
+
+    // The bounds themselves count.
+    StartWithRemote(R"({"ads_time_counter": "true;10", "inactive_ads_time": "3600"})");
+    expectInForce(10, 3600, false);
+    StartWithRemote(R"({"ads_time_counter": "true;0", "ads_pack": "365;8760;goldpack1;2"})");
+    expectInForce(0, -1, true);
 }
 
 TEST_F(RemoteValues, ASavedCopyIsHeldToTheSameRanges) {
