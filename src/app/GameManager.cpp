@@ -70,6 +70,7 @@ void GameManager::OnConfigLoaded() {
     SetupSystem();
     mFallback = StartRoutine(NextInGame());
     StartRoutine(CRAutoSave());
+    StartRoutine(CRSaveChanges());
 }
 
 void GameManager::SetupSystem() {
@@ -132,9 +133,24 @@ Routine GameManager::CRAutoSave() {
     while (true) {
         co_await Seconds(AutoSaveInterval);
         co_await inMenus;
-        SaveGameManager::I().Save();
-        SaveNotices::TellWriteFailure();
+        SaveChanges();
     }
+}
+
+// What a frame gave or took is on the disk when it ends, in one write. After a write that failed, the autosave
+// tries again.
+Routine GameManager::CRSaveChanges() {
+    const SaveGameManager& store = SaveGameManager::I();
+    while (true) {
+        co_await EndOfFrame();
+        if (store.HasChanges() && !store.IsWriteFailing()) SaveChanges();
+    }
+}
+
+// The player hears of a failed write once the menus stand.
+void GameManager::SaveChanges() {
+    SaveGameManager::I().Save();
+    if (HasVisitedMainMenu()) SaveNotices::TellWriteFailure();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -56,8 +56,10 @@ private:
     void OnBannerChanged(bool show);
     void OnUpdateParam();
     void SaveOnInterrupt();
+    static void SaveChanges();
     Routine NextInGame();
     Routine CRAutoSave();
+    Routine CRSaveChanges();
     Routine CRFirstPlay(bool statusShowAvatar);
 
     static inline RunLocal<bool> NeedUpdateAdThread{true};

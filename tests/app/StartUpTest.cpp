@@ -5,6 +5,7 @@
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/touch/TouchRouter.h"
 #include "framework/ui/CanvasManager.h"
@@ -83,15 +84,24 @@ TEST_F(StartUp, AnInterruptionBeforeTheLoadLeavesTheSaveAloneAndIsCountedAfterIt
     EXPECT_EQ(GameData::I().GetSoftCurrency(), 77);
 }
 
-TEST_F(StartUp, TheAutosaveWaitsForTheBattleToEnd) {
+// Also in a battle, where the autosave waits for the end.
+TEST_F(StartUp, WhatAFrameChangesIsOnTheDiskAtItsEndInOneWrite) {
     Start();
-    {
-        const FakeBattle battle;
-        Do("wait 20");
-        EXPECT_FALSE(HasSave());
-    }
-    Do("wait 0.1");
-    EXPECT_TRUE(HasSave());
+    const FakeBattle battle;
+    const auto stored = [this] { return Files::Read(data.Path() / SaveGameManager::MANDATORY_SAVE_NAME).value(); };
+    const std::string before = stored();
+    Do("wait 20");
+    EXPECT_EQ(stored(), before) << "nothing changed";
+
+    GameData::I().AddSoftCurrency(5, "test");
+    GameData::I().AddHardCurrency(5, "test");
+    EXPECT_EQ(stored(), before);
+    Game().Step();
+    const std::string after = stored();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Files::Read(data.Path() / (std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME)), before)
+        << "one write, which made the file before it the backup";
+    EXPECT_FALSE(GameData::I().DataChanged);
 }
 
 TEST_F(StartUp, WhatIsWonInAnUnfocusedWindowIsSavedOnQuitting) {
@@ -106,7 +116,8 @@ TEST_F(StartUp, WhatIsWonInAnUnfocusedWindowIsSavedOnQuitting) {
 TEST_F(StartUp, OneInterruptionSavesOnceAndLeavesTheBackupAlone) {
     Start();
     Do("wait 2");
-    ASSERT_TRUE(HasSave());
+    const std::string backupName = std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME;
+    const std::optional<std::string> backup = Files::Read(data.Path() / backupName);
     GameData::I().AddSoftCurrency(5, "test");
     World::I().SetFocused(false);
     EXPECT_FALSE(GameData::I().DataChanged);
@@ -117,7 +128,7 @@ TEST_F(StartUp, OneInterruptionSavesOnceAndLeavesTheBackupAlone) {
     World::I().SetSuspended(false);
     World::I().SetSuspended(true);
     EXPECT_FALSE(GameData::I().DataChanged);
-    EXPECT_FALSE(HasFile(std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME));
+    EXPECT_EQ(Files::Read(data.Path() / backupName), backup);
 }
 
 TEST_F(StartUp, TheSplashDropsItsDebuggingPanelAndIsNeverCached) {

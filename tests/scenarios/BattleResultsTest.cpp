@@ -56,16 +56,6 @@ protected:
         return ads;
     }
 
-    // Ends the game with only what it has written so far.
-    void Kill() {
-        namespace fs = std::filesystem;
-        const TempFolder disk;
-        fs::copy(data.Path(), disk.Path(), fs::copy_options::recursive);
-        Quit();
-        fs::remove_all(data.Path());
-        fs::copy(disk.Path(), data.Path(), fs::copy_options::recursive);
-    }
-
     static GameData& Record() { return GameData::I(); }
     static int Gold() { return Record().GetSoftCurrency(); }
     template <class Popup>
@@ -169,8 +159,8 @@ TEST_F(BattleResults, ARewardIsGrantedOnceHoweverTheButtonsArePressed) {
     for (const bool isStory : {false, true}) {
         Restart();
         Fight(isStory ? "STORY 0 1" : "VERSUS 0 1");
-        Do(isStory ? WinStory : WinVersus);
         const int gold = Gold();
+        Do(isStory ? WinStory : WinVersus);
         const int reward = std::stoi(Top<ResultPopup>().Obj().FindDeep("Amount")->GetComponent<Text>()->GetText());
         GameRemoteConfig::I().IsAdsTimeCounter = false;
         const auto buttons = Top<ResultPopup>().Obj().GetComponentsInChildren<Button>(Search::All);
@@ -187,8 +177,8 @@ TEST_F(BattleResults, ARewardIsGrantedOnceHoweverTheButtonsArePressed) {
 TEST_F(BattleResults, OnlyAFinishedAdMultipliesTheRewardAndItSparesTheInterstitial) {
     Fight("VERSUS 0 1");
     Record().SetDifficulty(GameMode::VERSUS, GameDifficult::MEDIUM);
-    Do(WinVersus);
     const int expected = Gold() + 80 * GlobalInfo::ADSDoubleReward();
+    Do(WinVersus);
     EXPECT_FALSE(CanPress("ButtonNormal"));
     Do("tap ButtonAds");
     AwaitAd();
@@ -219,7 +209,7 @@ TEST_F(BattleResults, StarsFollowTheHealthLeftAndTheBestAreKept) {
     EXPECT_EQ(Events("post_score").size(), 3u);
 }
 
-// Closed at the popup, the game keeps the stage won, and the stage pays its first win once.
+// Ended at the popup, the game keeps the stage won and its plain reward, and the stage pays its first win once.
 TEST_F(BattleResults, AStoryWinOutlivesTheGameEndingAtItsPopup) {
     constexpr int FirstWin = 50, Replay = 20;
     const auto shownReward = [this] {
@@ -242,7 +232,7 @@ TEST_F(BattleResults, AStoryWinOutlivesTheGameEndingAtItsPopup) {
         Do("until MainMenu");
         EXPECT_EQ(Record().GetStoryModeProgress(), 1);
         EXPECT_EQ(Record().GetStoryMissionRank(0), 3);
-        EXPECT_EQ(Gold(), killed ? 0 : FirstWin);
+        EXPECT_EQ(Gold(), FirstWin);
 
         FightStage(0);
         Session::I().CurrentMission = GlobalInfo::I().GetConfigStoryMode().Data[0];
@@ -294,8 +284,8 @@ TEST_F(BattleResults, ARewardThatCannotBeShownStillSavesTheStoryAndLeaves) {
 
 TEST_F(BattleResults, TheNextStageHandlerAsksAboutAnAdAndFightsOn) {
     FightStage(0);
-    Do(WinStory);
     const int expected = Gold() + 50 * GlobalInfo::ADSDoubleReward();
+    Do(WinStory);
     Top<WinStoryPopup>().OnNextClicked();
     Do("wait 0.5; tap ButtonYes");
     WatchAdThrough();
@@ -344,10 +334,10 @@ TEST_F(BattleResults, ASurvivalRunThatBeatSomeonePaysOutWhenItIsLost) {
         Restart();
         Fight("SURVIVAL 0 1");
         Battle().CanReborn = !revived;
+        const int gold = Gold();
         Do("set p2.hp 0; wait 2; set p1.hp 0");
         Await([&] { return IsOpen("Popup/LosePopup") || IsOpen("Popup/WinPopup"); }, 10);
         EXPECT_EQ(IsOpen("Popup/WinPopup"), revived);
-        const int gold = Gold();
         Do("until Popup/WinPopup 6; wait 3.2; back");
         EXPECT_GT(Gold(), gold);
     }

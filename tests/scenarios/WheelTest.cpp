@@ -126,9 +126,11 @@ TEST_F(WheelTest, TheOfferOfAnAdPaysThePrizeOnceHoweverItEnds) {
     Do("clock 600; wait 0.1; tap FreeButton; wait 3");
     EXPECT_EQ(Gold(), multiplied + 100);
 
-    Do("until Popup/AdsMessagePopup 9; wait 0.5; tap ButtonYes");
-    Do("network off; until Popup/MessagePopup 3; wait 1");
-    EXPECT_EQ(Gold(), multiplied + 100);
+    // The plain prize is the player's as the offer opens.
+    Do("until Popup/AdsMessagePopup 9; wait 0.5");
+    EXPECT_EQ(Gold(), multiplied + 150);
+    Do("tap ButtonYes; network off; until Popup/MessagePopup 3; wait 1");
+    EXPECT_EQ(Gold(), multiplied + 150);
     Do("tap ButtonOk");
     CloseReward();
     Do("back; wait 1");

@@ -34,6 +34,15 @@ void ScenarioTest::Quit() {
     mDriver.reset();
 }
 
+void ScenarioTest::Kill() {
+    namespace fs = std::filesystem;
+    const TempFolder disk;
+    fs::copy(data.Path(), disk.Path(), fs::copy_options::recursive);
+    Quit();
+    fs::remove_all(data.Path());
+    fs::copy(disk.Path(), data.Path(), fs::copy_options::recursive);
+}
+
 void ScenarioTest::Restart() {
     Quit();
     Game();

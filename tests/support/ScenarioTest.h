@@ -25,6 +25,8 @@ protected:
     // Quits as closing the window does. The next command starts the game again, with the clock where it stood.
     void Quit();
     void Restart();
+    // Ends the game as a kill or a power cut does: the next start finds only what it had written so far.
+    void Kill();
 
     TempFolder data;
     // Searched before the shipped content.

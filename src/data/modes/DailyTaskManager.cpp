@@ -4,6 +4,7 @@
 #include "app/GlobalInfo.h"
 #include "data/SavedTime.h"
 #include "data/player/GameData.h"
+#include "data/player/OfferedReward.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/base/Log.h"
@@ -37,9 +38,17 @@ const ConfigDailyMissionRecord* FindMission(int id) {
     return mission;
 }
 
-void Grant(RewardData reward, int multiplier, const std::string& source, const std::string& screen) {
-    GameData::I().ClaimReward(reward._Type, reward.MultipliedAmount(multiplier),
-                              source + (multiplier > 1 ? "_ads" : "_normal"), screen);
+// The plain reward is granted now; the reason names the multiple that completes it.
+DailyTaskManager::Completion Grant(const RewardData& reward, std::string source, const std::string& screen) {
+    const auto offered = std::make_shared<OfferedReward>(reward._Type, reward.CurrentAmount(), screen);
+    return [reward, offered, source = std::move(source)](int multiplier) {
+        offered->Settle(reward.MultipliedAmount(multiplier), source + (multiplier > 1 ? "_ads" : "_normal"), true, {});
+    };
+}
+
+bool Complete(const DailyTaskManager::Completion& claim, int multiplier) {
+    if (claim) claim(multiplier);
+    return bool(claim);
 }
 
 }  // namespace
@@ -159,15 +168,17 @@ bool DailyTaskManager::IsMissionClaimed(int id) const {
     return FindMission(id) && mSaveData.DailyMissionClaimed.Get(id);
 }
 
-bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
-    if (!CanClaimMission(id)) return false;
-    Grant(FindMission(id)->reward_info, multiplier, "dailytask", GlobalInfo::UIPopupDailyTask);
+bool DailyTaskManager::ClaimMisson(int id, int multiplier) { return Complete(OfferMission(id), multiplier); }
+
+DailyTaskManager::Completion DailyTaskManager::OfferMission(int id) {
+    if (!CanClaimMission(id)) return {};
+    Completion claim = Grant(FindMission(id)->reward_info, "dailytask", GlobalInfo::UIPopupDailyTask);
     mSaveData.DailyMissionClaimed[id] = true;
     Count(mSaveData.DailyMissionClaimTime);
     GameTracking::TrackDailyMission(id, mSaveData.DailyMissionClaimTime);
     UpdateMissionProgress(DailyMission::Claim, 1);
     EventOnDailyMissionUpdated.Raise();
-    return true;
+    return claim;
 }
 
 bool DailyTaskManager::HasDailyReward() const {
@@ -187,14 +198,17 @@ RewardData DailyTaskManager::GiftOfDay(int day) {
     return gift.IsFighter() && GameData::I().IsUnlockedFighter(gift._Amount) ? gifts.AlternativeReward.at(day) : gift;
 }
 
-void DailyTaskManager::ClaimDailyReward(int multiplier) {
-    if (!HasDailyReward()) return;
+void DailyTaskManager::ClaimDailyReward(int multiplier) { Complete(OfferDailyReward(), multiplier); }
+
+DailyTaskManager::Completion DailyTaskManager::OfferDailyReward() {
+    if (!HasDailyReward()) return {};
     const RewardData gift = GetCurrentDailyReward().value();
-    Grant(gift, multiplier, "dailyreward", GlobalInfo::UIPopupDailyGift);
+    Completion claim = Grant(gift, "dailyreward", GlobalInfo::UIPopupDailyGift);
     GameTracking::TrackDailyReward(GetDailyRewardClaimedTime(), gift._Type, gift.OriginAmount());
     Count(mSaveData.DailyRewardClaimedTime);
     mSaveData.DailyRewardDayChecked = mSaveData.CurrentDay;
     EventDailyRewardUpdated.Raise();
+    return claim;
 }
 
 void DailyTaskManager::CheckDailyReward() const {

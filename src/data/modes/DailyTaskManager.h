@@ -67,6 +67,10 @@ public:
     bool CanClaimMission(int id) const;
     bool IsMissionClaimed(int id) const;
     bool ClaimMisson(int id, int multiplier);
+    // Completes a claim made with its plain reward: grants what the multiple adds, once, and shows the reward.
+    using Completion = std::function<void(int multiplier)>;
+    // Claims it now with its plain reward; empty when it cannot be claimed.
+    Completion OfferMission(int id);
     void ResetDailyMission();
 
     // One gift for each day of play, until the list runs out. A missed day loses nothing.
@@ -75,6 +79,8 @@ public:
     // By the day of the calendar, from 0. A fighter that the player has is replaced.
     static RewardData GiftOfDay(int day);
     void ClaimDailyReward(int multiplier);
+    // Claims today's gift now with its plain reward; empty when there is none.
+    Completion OfferDailyReward();
     int GetDailyRewardClaimedTime() const { return mSaveData.DailyRewardClaimedTime; }
     // Opens the gift's screen if one is waiting.
     void CheckDailyReward() const;

@@ -4,18 +4,24 @@
 #include "app/RewardedAds.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
+#include "data/player/OfferedReward.h"
 #include "data/tables/ConfigDataManager.h"
 #include "framework/ads/AdsManager.h"
 
 namespace {
 
-void GrantPrize(RewardData prize, int multiplier, const Action& callback) {
-    GameData::I().ClaimReward(prize._Type, prize.MultipliedAmount(multiplier), "tournament_normal",
-                              GlobalInfo::UIMenuTournament, true, callback);
+// The plain prize is the champion's as the offer opens; the choice completes it.
+struct Prize {
+    RewardData reward;
+    std::shared_ptr<OfferedReward> granted;
+};
+
+void GrantPrize(const Prize& prize, int multiplier, const Action& callback) {
+    prize.granted->Settle(prize.reward.MultipliedAmount(multiplier), "tournament_normal", true, callback);
 }
 
 // The tournament is closed by now, so a video that fails must not cost the champion the plain prize.
-void GrantPrizeAfterVideo(RewardData prize, const Action& callback) {
+void GrantPrizeAfterVideo(const Prize& prize, const Action& callback) {
     const auto onEnd = [prize, callback](bool watched) {
         GrantPrize(prize, watched ? GlobalInfo::ADSDoubleReward() : 1, callback);
         if (watched) DailyTaskManager::I().AddCounterCancelWV();
@@ -23,10 +29,12 @@ void GrantPrizeAfterVideo(RewardData prize, const Action& callback) {
     if (!AdsManager::I().ShowRewardVideo(onEnd, GlobalInfo::UIMenuTournament, "claim", "tournament")) onEnd(false);
 }
 
-void OfferPrize(RewardData prize, const Action& callback) {
+void OfferPrize(const RewardData& reward, const Action& callback) {
+    const Prize prize{
+        reward, std::make_shared<OfferedReward>(reward._Type, reward.CurrentAmount(), GlobalInfo::UIMenuTournament)};
     const Action decline = [prize, callback] { GrantPrize(prize, 1, callback); };
     const Action accept = [prize, callback] { GrantPrizeAfterVideo(prize, callback); };
-    RewardedAds::OfferMultiplied(prize._Type, prize.CurrentAmount(), decline, accept);
+    RewardedAds::OfferMultiplied(reward._Type, reward.CurrentAmount(), decline, accept);
 }
 
 }  // namespace

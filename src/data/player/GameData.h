@@ -41,6 +41,12 @@ public:
     // Gold and diamonds are doubled under the remove-ads offer. The callback runs when the popup closes, or at once.
     void ClaimReward(RewardType type, int amount, Text reason, Text location, bool hasPopup = true,
                      Action callback = {});
+    // ClaimReward's grant alone. Answers the amount for its popup to show, none when it shows none. Gold and
+    // diamonds reach analytics only when `reports`; `ReportEarned` tells them later.
+    std::optional<int> GrantReward(RewardType type, int amount, Text reason, Text location, bool reports = true);
+    void ReportEarned(RewardType currency, int amount, Text reason);
+    // ClaimReward's ending: the popup of what `GrantReward` answered, and then or at once the callback.
+    static void PresentReward(RewardType type, std::optional<int> shown, bool hasPopup, Action callback);
 
     // Asking about a fighter gives it a locked entry. The reference lasts until another entry is made.
     CharacterSaveInfo& GetCharacterProgress(int id);
@@ -160,6 +166,8 @@ public:
 private:
     void OnDataSet(bool fresh) override;
     int& Balance(RewardType currency);
+    // Analytics hear of it when there is a reason.
+    void Earn(RewardType currency, int amount, const std::string* reason);
     void StartCooldown(SavedTime& next, int seconds);
     // Keeps an end that the clock has left too far ahead as it is seen now, so that it counts down from there.
     DateTime CooldownEnd(SavedTime& next, int seconds);

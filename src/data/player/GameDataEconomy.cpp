@@ -28,10 +28,16 @@ int& GameData::Balance(RewardType currency) {
     return currency == RewardType::ZENIE ? mSaveData.SoftCurrency : mSaveData.HardCurrency;
 }
 
-void GameData::AddCurrency(RewardType currency, int amount, Text reason) {
+void GameData::AddCurrency(RewardType currency, int amount, Text reason) { Earn(currency, amount, &reason); }
+
+void GameData::Earn(RewardType currency, int amount, const std::string* reason) {
     Count(Balance(currency), amount);
-    TrackingManager::I().FirebaseEarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
+    if (reason) ReportEarned(currency, amount, *reason);
     RaiseBalanceChanged(currency);
+}
+
+void GameData::ReportEarned(RewardType currency, int amount, Text reason) {
+    TrackingManager::I().FirebaseEarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
 }
 
 bool GameData::UseCurrency(RewardType currency, int amount, Text reason) {
@@ -46,25 +52,32 @@ bool GameData::UseCurrency(RewardType currency, int amount, Text reason) {
 }
 
 void GameData::ClaimReward(RewardType type, int amount, Text reason, Text location, bool hasPopup, Action callback) {
+    PresentReward(type, GrantReward(type, amount, reason, location), hasPopup, std::move(callback));
+}
+
+std::optional<int> GameData::GrantReward(RewardType type, int amount, Text reason, Text location, bool reports) {
     switch (type) {
         case RewardType::ZENIE:
         case RewardType::DIAMOND:
             amount = SaturatedProduct(amount, GameIAP::I().OfferMultiplier());
-            if (amount > 0) AddCurrency(type, amount, reason);
-            hasPopup = hasPopup && amount > 0;
+            if (amount <= 0) return {};
+            Earn(type, amount, reports ? &reason : nullptr);
             break;
         case RewardType::CHARACTER: UnlockFighter(amount, UnlockReasonAt(location), location); break;
         case RewardType::CUSTOM:
             if (amount == RemoveAdsCode) AdsManager::I().PurchaseRemoveAds();
-            hasPopup = false;
-            break;
+            return {};
         case RewardType::HPBOOST: GainBooster(BoosterType::HP, amount); break;
         case RewardType::DMGBOOST: GainBooster(BoosterType::POWER, amount); break;
         case RewardType::KIBOOST: GainBooster(BoosterType::KI, amount); break;
         default: Log::Error("Unsupport reward");
     }
-    if (hasPopup)
-        CanvasManager::Push(GlobalInfo::UIPopupReward, {type, amount, std::move(callback)});
+    return amount;
+}
+
+void GameData::PresentReward(RewardType type, std::optional<int> shown, bool hasPopup, Action callback) {
+    if (hasPopup && shown)
+        CanvasManager::Push(GlobalInfo::UIPopupReward, {type, *shown, std::move(callback)});
     else if (callback)
         callback();
 }

@@ -1,6 +1,5 @@
 // The HUD's timed sequences: the call to fight, and the road from a knock-out to the result popup.
 #include "app/ScreenIds.h"
-#include "battle/BattleManager.h"
 #include "battle/camera/BattleCamera.h"
 #include "data/player/GameData.h"
 #include "engine/ui/Animator.h"
@@ -8,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/hud/BattleMenu.h"
+#include "screens/battle/results/BattleWinnings.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ Routine BattleMenu::ReadyFX(Action callback) {
 }
 
 void BattleMenu::ActEndFight(bool isPlayerWin) {
+    BattleWinnings::OnDecided(isPlayerWin);
     mIsFightOver = true;
     x2DamageNotice->SetActive(false);
     PauseButton->SetActive(false);
@@ -69,9 +70,7 @@ Routine BattleMenu::ActNPCWin() {
     BattleCamera::I().ShowOnlyP1();
     co_await ActKnockOut();
     // With no revive left to offer, a survival run goes straight to what it has earned.
-    const BattleManager& battle = BattleManager::I();
-    const bool paysOut =
-        GameData::I().CurrentGameMode() == GameMode::SURVIVAL && battle.IsReborned() && battle.defeatNumber > 0;
+    const bool paysOut = BattleWinnings::PaysOutOnLoss();
     if (paysOut) co_await ActNPCWin_Part2();
     CanvasManager::Push(paysOut ? ScreenIds::UIPopupWin : ScreenIds::UIPopupLose);
 }

@@ -51,9 +51,10 @@ void ResultPopup::CalculateMissionStar() {
     Session::I().MissionStar = std::min(stars, MostStars);
 }
 
-void ResultPopup::Present(RewardType type, int amount) {
-    mRewardType = type;
-    mRewardAmount = amount;
+void ResultPopup::Present(std::shared_ptr<OfferedReward> prize) {
+    mPrize = std::move(prize);
+    mRewardType = mPrize->Type();
+    mRewardAmount = mPrize->Amount();
     multipReward = GlobalInfo::ADSDoubleReward();
     mViewAdsReward = mIsSettled = false;
 
@@ -79,7 +80,7 @@ void ResultPopup::OfferRatingOrFighter() {
 }
 
 void ResultPopup::GrantPlain(Action next) {
-    GameData::I().ClaimReward(mRewardType, mRewardAmount, Reason("_normal"), UIIdentifier, true, std::move(next));
+    mPrize->Settle(mRewardAmount, Reason("_normal"), true, std::move(next));
     Pop();
 }
 
@@ -93,8 +94,7 @@ void ResultPopup::ShowAds(std::string itemType, Action next) {
 void ResultPopup::GrantForAd(Action next) {
     if (!Settle()) return;
     mViewAdsReward = true;
-    GameData::I().ClaimReward(mRewardType, Multiplied(AdMultiplier()), Reason("_ads"), UIIdentifier, true,
-                              std::move(next));
+    mPrize->Settle(Multiplied(AdMultiplier()), Reason("_ads"), true, std::move(next));
     DailyTaskManager::I().AddCounterWV();
     DailyTaskManager::I().SetIsWasWV(true);
     Pop();

@@ -1,8 +1,12 @@
 // What the two win popups share: a reward on show that can be taken plain or multiplied by an ad, and that is
-// settled once, however often and however fast the buttons are pressed.
+// settled once, however often and however fast the buttons are pressed. The plain reward is the player's already:
+// the battle granted it at its deciding blow.
 #pragma once
 
+#include <memory>
+
 #include "data/RewardData.h"
+#include "data/player/OfferedReward.h"
 #include "framework/ui/BaseUIMenu.h"
 
 class EffectTimeCounterAds;
@@ -25,8 +29,8 @@ public:
     Ref<Object> EventTag;
 
 protected:
-    // Begins a showing, with the amount as it is to be granted.
-    void Present(RewardType type, int amount);
+    // Begins a showing of the battle's prize.
+    void Present(std::shared_ptr<OfferedReward> prize);
     // Once this popup stands: the request for a rating or, when that is not due, the trial fighter's offer.
     static void OfferRatingOrFighter();
 
@@ -34,6 +38,8 @@ protected:
     bool Settle() { return !std::exchange(mIsSettled, true); }
     // The popup gives way to the reward's own, and `next` runs when that has closed.
     void GrantPlain(Action next);
+    // Completes the plain reward without its popup; answers what that popup would show.
+    std::optional<int> KeepPlain() { return mPrize->Complete(mRewardAmount, Reason("_normal")); }
     // Counts down to the ad. If that is watched while the reward is still open, it is granted likewise.
     void ShowAds(std::string itemType, Action next);
     // What a watched ad multiplies the reward by.
@@ -45,6 +51,7 @@ protected:
     // Only currency multiplies.
     int Multiplied(int multiplier) const;
 
+    std::shared_ptr<OfferedReward> mPrize;
     RewardType mRewardType = RewardType::ZENIE;
     int mRewardAmount = 0;
     // The multiplier on show.

@@ -4,11 +4,11 @@
 #include "app/GlobalInfo.h"
 #include "battle/BattleManager.h"
 #include "data/modes/DailyTaskManager.h"
-#include "data/modes/TournamentManager.h"
 #include "data/player/GameData.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
 #include "screens/battle/results/BattleExit.h"
+#include "screens/battle/results/BattleWinnings.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
@@ -44,14 +44,13 @@ void WinPopup::Awake() {
 }
 
 void WinPopup::Init(const ScreenParams&) {
-    CalculateMissionStar();
+    const std::shared_ptr<OfferedReward> prize = BattleWinnings::TakePrize();
     if (GameData::I().CurrentGameMode() == GameMode::TOURNAMENT) {
-        TournamentManager::I().OnMatchResult(true);
         Pop();
         return BattleExit::Start(BattleExit::Way::Win, *this, ScreenIds::UIMenuTournament);
     }
 
-    PresentModeReward();
+    Present(prize);
     const bool isEmpty = mRewardAmount == 0;
     const bool isOnOffer = !isEmpty && !IsFighter();
     Reward->SetActive(!isEmpty);
@@ -66,13 +65,13 @@ void WinPopup::Init(const ScreenParams&) {
     if (!isOnOffer) Normal();
 }
 
-void WinPopup::PresentModeReward() {
+RewardData WinPopup::ModeReward() {
     const GameMode mode = GameData::I().CurrentGameMode();
     const RewardData reward = RewardOf(mode);
-    if (mode != GameMode::SURVIVAL) return Present(reward._Type, reward.CurrentAmount());
+    if (mode != GameMode::SURVIVAL) return {reward._Type, reward.CurrentAmount()};
     const BattleManager& battle = BattleManager::I();
     const int fallen = int(battle.NPCInfo.CharacterList.size()) - battle.NPCInfo.AliveCount();
-    Present(reward._Type, GetZenieReward_Survival(reward, battle.defeatNumber, fallen));
+    return {reward._Type, GetZenieReward_Survival(reward, battle.defeatNumber, fallen)};
 }
 
 int WinPopup::GetZenieReward_Survival(const RewardData& reward, int beaten, int fallen) {
@@ -89,8 +88,11 @@ void WinPopup::Normal() {
     DailyTaskManager::I().AddCounterCancelWV();
 }
 
+// The prize was the player's from the knock-out on, so it is kept.
 void WinPopup::Skip() {
-    if (Settle()) ToMainMenu();
+    if (!Settle()) return;
+    KeepPlain();
+    ToMainMenu();
 }
 
 void WinPopup::OnClickAds() {

@@ -15,6 +15,8 @@ public:
 
     // What a survival run pays, given the mode's reward, the opponents beaten and those lying in the arena.
     static int GetZenieReward_Survival(const RewardData& reward, int beaten, int fallen);
+    // What the battle that has just been won pays, as it is to be granted: nothing for a mode that lists no reward.
+    static RewardData ModeReward();
 
     Ref<Button> ButtonAds;
     // Takes the plain reward. It is hidden at first; the layout brings it back.
@@ -26,7 +28,6 @@ public:
     Ref<Text> TitleText, ContentText;
 
 private:
-    void PresentModeReward();
     void Normal();
     void Skip();
     void OnClickAds();

@@ -8,15 +8,14 @@
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
 #include "data/modes/DailyTaskManager.h"
-#include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
-#include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/BattleExit.h"
+#include "screens/battle/results/BattleWinnings.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/WatchAd.h"
@@ -31,22 +30,6 @@ constexpr int FreeMultiplier = 2;
 constexpr Color MissedStarTint = Color::Hex(0x5f5596);
 
 int StageId() { return Session::I().CurrentMission.MissionID; }
-
-// As the popup opens. The battle is still loaded, so the autosave waits, and a game killed at the popup would lose
-// the win.
-void SaveStoryMode() {
-    GameData& player = GameData::I();
-    const int stars = Session::I().MissionStar;
-    if (StageId() >= player.GetStoryModeProgress()) {
-        const int progress = StageId() + 1;
-        player.SetStoryModeProgress(progress);
-        player.SetActiveCommingSoonPopup(progress >= GlobalInfo::MissionCommingSoon);
-        TrackingManager::I().FirebaseLevelUp("story", progress);
-    }
-    player.SetStoryMissionRank(StageId(), stars);
-    TrackingManager::I().FirebasePostScore("story", StageId(), stars);
-    SaveGameManager::I().Save();
-}
 
 // The pre-battle screen unloads the battle that is still there.
 void FightCurrentStage() {
@@ -86,16 +69,14 @@ void WinStoryPopup::BindLeavingButton(Ref<Button> button, Step handler) {
 }
 
 void WinStoryPopup::Init(const ScreenParams&) {
+    const std::shared_ptr<OfferedReward> prize = BattleWinnings::TakePrize();
     ShowStars();
-    // Worked out while the stage still counts as unwon, so that a first win pays its own reward.
-    const RewardData reward = StoryModeMenu::GetMissionReward(Session::I().CurrentMission);
-    SaveStoryMode();
-    Present(reward._Type, reward.CurrentAmount());
-    if (!IsCurrency() && !IsFighter()) {
+    if (!prize) {
         Log::Error("Not support reward");
         Pop();
         return ToStoryMenu();
     }
+    Present(prize);
     ChooseLayout();
     ChooseButtons();
     OfferRatingOrFighter();
@@ -103,7 +84,6 @@ void WinStoryPopup::Init(const ScreenParams&) {
 }
 
 void WinStoryPopup::ShowStars() {
-    CalculateMissionStar();
     int left = Session::I().MissionStar;
     for (const Ref<Image>& star : StoryRankImage) {
         star->grey = left-- <= 0;
@@ -135,7 +115,9 @@ Routine WinStoryPopup::CountdownTimeToActive() {
     ExitButton->SetActive(true);
 }
 
-bool WinStoryPopup::NeedsAd() const { return IsFighter() && StageId() >= FirstStageWithAdFighter; }
+bool WinStoryPopup::NeedsAd(RewardType reward, int stage) {
+    return reward == RewardType::CHARACTER && stage >= FirstStageWithAdFighter;
+}
 
 void WinStoryPopup::ChooseNormalReward() {
     if (!Settle()) return;
@@ -159,7 +141,7 @@ void WinStoryPopup::OnClickNoAds() {
     if (IsFighter()) return ChooseNormalReward();
     if (!Settle()) return;
     const int doubled = Multiplied(FreeMultiplier);
-    GameData::I().ClaimReward(mRewardType, doubled, Reason("_normal"), UIIdentifier, false);
+    mPrize->Complete(doubled, Reason("_normal"));
     CanvasManager::Push(ScreenIds::UIPopupReward, {mRewardType, doubled, mNextAction, true, mRewardAmount});
     Pop();
 }

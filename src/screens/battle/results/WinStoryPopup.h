@@ -1,7 +1,8 @@
-// Closes a won story stage: it shows the stars and the stage's reward, pays that once, saves the story and leaves.
-// From stage 10 on, a fighter is given only for an ad.
+// Closes a won story stage: it shows the stars and the stage's reward, completes that once and leaves. The battle
+// saved the story and granted the plain reward as it was won. From stage 10 on, a fighter is given only for an ad.
 #pragma once
 
+#include "app/Session.h"
 #include "screens/battle/results/ResultPopup.h"
 
 class Animator;
@@ -13,6 +14,8 @@ public:
     void Fields(FieldList& fields) override;
     void Awake() override;
     void Init(const ScreenParams& initParams) override;
+    // Whether the reward of that stage is given only for an ad.
+    static bool NeedsAd(RewardType reward, int stage);
 
     // For a layout with replay, exit and next-stage buttons. Each first asks whether to watch an ad.
     void OnRebornClicked() { TryClaimReward(&WinStoryPopup::Replay); }
@@ -38,7 +41,7 @@ private:
     void ChooseLayout();
     void ChooseButtons();
     Routine CountdownTimeToActive();
-    bool NeedsAd() const;
+    bool NeedsAd() const { return NeedsAd(mRewardType, Session::I().CurrentMission.MissionID); }
 
     void ChooseNormalReward();
     void Claim() { ChooseNormalReward(); }

@@ -34,20 +34,19 @@ void DailyGiftItem::Fields(FieldList& fields) {
     fields.Add("EventTag", EventTag);
 }
 
-void DailyGiftItem::Show(int day) {
-    const DailyTaskManager& daily = DailyTaskManager::I();
-    const int next = daily.GetDailyRewardClaimedTime();
+void DailyGiftItem::Show(int day, int today, bool held) {
+    const bool isClaimed = day < today || (held && day == today);
     const RewardData gift =
-        day < next ? GlobalInfo::I().GetConfigDailyReward().OriginReward[day] : DailyTaskManager::GiftOfDay(day);
+        isClaimed ? GlobalInfo::I().GetConfigDailyReward().OriginReward[day] : DailyTaskManager::GiftOfDay(day);
     if (!Prize->Show(gift._Type, gift.CurrentAmount())) Log::Error("DailyGiftPopup UNKNOW REWARD TYPE");
     ClaimText->SetText(fmt::format("DAY {}", day + 1));
-    CheckIcon->SetActive(day < next);
-    ActiveBackground->SetActive(day == next);
-    OutLineReward->SetActive(day == next);
+    CheckIcon->SetActive(isClaimed);
+    ActiveBackground->SetActive(day == today);
+    OutLineReward->SetActive(day == today);
     EventTag->SetActive(GameIAP::I().IsRemoveAdsOffer() && !gift.IsFighter());
 
     NotificationEffect& pulse = *Obj().GetComponentInChildren<NotificationEffect>();
-    pulse.SetEnabled(day == next && daily.HasDailyReward());
+    pulse.SetEnabled(day == today && (held || DailyTaskManager::I().HasDailyReward()));
     if (!pulse.IsEnabled()) pulse.Obj().SetLocalScale(pulse.ScaleFrom);
 }
 
@@ -67,7 +66,21 @@ void DailyGiftPopup::Awake() {
     BindGuardedButton(ButtonClaim, this, &DailyGiftPopup::OnClaim);
     BindGuardedButton(ClaimCharButton, this, &DailyGiftPopup::OnClaim);
     BindGuardedButton(ButtonClaimAds, this, &DailyGiftPopup::ClaimAds);
-    BindGuardedButton(BackButton, this, &DailyGiftPopup::Pop, MenuSoundIndex::BACK);
+    BindGuardedButton(BackButton, this, &DailyGiftPopup::Back, MenuSoundIndex::BACK);
+}
+
+void DailyGiftPopup::Init(const ScreenParams&) {
+    mHeld = {};
+    const std::optional<RewardData> gift = DailyTaskManager::I().GetCurrentDailyReward();
+    if (gift && DailyTaskManager::I().HasDailyReward() && OffersAd(*gift)) {
+        mHeldGift = *gift;
+        mHeld = DailyTaskManager::I().OfferDailyReward();
+    }
+    UpdateUI();
+}
+
+bool DailyGiftPopup::OffersAd(const RewardData& gift) {
+    return !gift.IsFighter() && !GameRemoteConfig::I().ABtest_RewardDailyGift;
 }
 
 void DailyGiftPopup::OnEnable() {
@@ -79,12 +92,15 @@ void DailyGiftPopup::OnDisable() { DailyTaskManager::EventDailyRewardUpdated.Uns
 void DailyGiftPopup::HandleSafeChoice() { BackButton->Press(); }
 
 void DailyGiftPopup::UpdateUI() {
+    const DailyTaskManager& daily = DailyTaskManager::I();
+    const bool held = bool(mHeld);
+    const int today = daily.GetDailyRewardClaimedTime() - (held ? 1 : 0);
     const int days = int(GlobalInfo::I().GetConfigDailyReward().OriginReward.size());
-    for (int day = 0; day < days; ++day) DailyGift.at(day)->Show(day);
+    for (int day = 0; day < days; ++day) DailyGift.at(day)->Show(day, today, held);
 
-    const std::optional<RewardData> gift = DailyTaskManager::I().GetCurrentDailyReward();
-    const bool isDue = DailyTaskManager::I().HasDailyReward();
-    const bool offersAd = isDue && !gift->IsFighter() && !GameRemoteConfig::I().ABtest_RewardDailyGift;
+    const std::optional<RewardData> gift = held ? mHeldGift : daily.GetCurrentDailyReward();
+    const bool isDue = held || daily.HasDailyReward();
+    const bool offersAd = isDue && OffersAd(*gift);
     ClaimCharButton->SetActive(isDue && !offersAd);
     ButtonClaimAds->SetActive(offersAd);
     MultiplierText->SetText(fmt::format("X{}", AdMultiplier()));
@@ -97,7 +113,8 @@ void DailyGiftPopup::UpdateUI() {
 }
 
 void DailyGiftPopup::ClaimAds() {
-    const RewardData gift = DailyTaskManager::I().GetCurrentDailyReward().value();
+    if (!mHeld) return;
+    const RewardData gift = mHeldGift;
     const auto onEarned = [this] {
         Claim(AdMultiplier());
         DailyTaskManager::I().CountMultiplierVideo();
@@ -111,6 +128,15 @@ void DailyGiftPopup::ClaimAds() {
 }
 
 void DailyGiftPopup::Claim(int multiplier) {
-    DailyTaskManager::I().ClaimDailyReward(multiplier);
+    if (const DailyTaskManager::Completion held = std::exchange(mHeld, {}))
+        held(multiplier);
+    else
+        DailyTaskManager::I().ClaimDailyReward(multiplier);
+    Pop();
+}
+
+// A gift that is already the player's is shown as it is kept.
+void DailyGiftPopup::Back() {
+    if (const DailyTaskManager::Completion held = std::exchange(mHeld, {})) held(1);
     Pop();
 }

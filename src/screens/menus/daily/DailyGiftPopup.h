@@ -1,7 +1,9 @@
 // The calendar of daily gifts. Today's is claimed as it is, or multiplied by an ad; either way the popup closes.
+// While an ad is on offer, the gift is the player's as the popup opens, and the choice adds the ad's share.
 #pragma once
 
 #include "data/RewardData.h"
+#include "data/modes/DailyTaskManager.h"
 #include "framework/ui/BaseUIMenu.h"
 
 class Button;
@@ -13,8 +15,8 @@ class Text;
 class DailyGiftItem : public BaseUIComp {
 public:
     void Fields(FieldList& fields) override;
-    // Days count from 0.
-    void Show(int day);
+    // Days count from 0. `today` is the first gift not yet claimed, or the one just claimed while `held`.
+    void Show(int day, int today, bool held);
 
     Ref<RewardView> Prize;
     Ref<Text> ClaimText;
@@ -27,7 +29,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Init(const ScreenParams& /*initParams*/) override { UpdateUI(); }
+    void Init(const ScreenParams& /*initParams*/) override;
     void HandleSafeChoice() override;
 
     void UpdateUI();
@@ -45,6 +47,12 @@ private:
     void OnClaim() { Claim(1); }
     void ClaimAds();
     void Claim(int multiplier);
+    void Back();
+    // An ad's offer goes with any gift but a fighter, unless the remote switch has the gift claimed plain.
+    static bool OffersAd(const RewardData& gift);
 
     RoutineHandle mReveal;
+    // Today's gift, claimed as the popup opened, until the choice completes it.
+    DailyTaskManager::Completion mHeld;
+    RewardData mHeldGift;
 };

@@ -114,16 +114,19 @@ void DailyTaskPopup::UpdateUI() {
 }
 
 void DailyTaskPopup::Claim(int missionId) {
+    DailyTaskManager& daily = DailyTaskManager::I();
     const RewardData reward = RewardOf(missionId);
     if (reward.IsFighter() || GameRemoteConfig::I().ABtest_RewardDailyTask || !AdsManager::I().IsRewardAvailable()) {
-        DailyTaskManager::I().ClaimMisson(missionId, 1);
+        daily.ClaimMisson(missionId, 1);
         return;
     }
-    const Action decline = [missionId] {
-        DailyTaskManager::I().ClaimMisson(missionId, 1);
+    const DailyTaskManager::Completion claim = daily.OfferMission(missionId);
+    if (!claim) return;
+    const Action decline = [claim] {
+        claim(1);
         DailyTaskManager::I().AddCounterCancelWV();
     };
-    const Action accept = [this, missionId] { ShowAdsDoubleReward(missionId); };
+    const Action accept = [this, missionId, claim] { ShowAdsDoubleReward(missionId, claim); };
     // The video doubles, whatever the day's multiplier elsewhere.
     const std::string text = fmt::format("Watch Ads Video to x{} reward!", AdMultiplier);
     CanvasManager::Push(GlobalInfo::UIPopupAdsMessage, {"ADS", text, decline, accept})
@@ -131,11 +134,11 @@ void DailyTaskPopup::Claim(int missionId) {
         ->SetReward(reward._Type, reward.CurrentAmount(), AdMultiplier);
 }
 
-void DailyTaskPopup::ShowAdsDoubleReward(int missionId) {
+void DailyTaskPopup::ShowAdsDoubleReward(int missionId, const DailyTaskManager::Completion& claim) {
     const RewardData reward = RewardOf(missionId);
-    const Action claimPlain = [missionId] { DailyTaskManager::I().ClaimMisson(missionId, 1); };
-    const Action claimMultiplied = [missionId] {
-        DailyTaskManager::I().ClaimMisson(missionId, AdMultiplier);
+    const Action claimPlain = [claim] { claim(1); };
+    const Action claimMultiplied = [claim] {
+        claim(AdMultiplier);
         DailyTaskManager::I().CountMultiplierVideo();
     };
     ShowRewardAd(*this, {.location = UIIdentifier,

@@ -1,6 +1,7 @@
 // The list of today's tasks. Once all are claimed it gives way to a button that starts them anew for an ad.
 #pragma once
 
+#include "data/modes/DailyTaskManager.h"
 #include "framework/ui/BaseUIMenu.h"
 
 class Button;
@@ -17,7 +18,7 @@ public:
 
     void UpdateUI();
     void UpdateAdsButton(bool available);
-    void ShowAdsDoubleReward(int missionId);
+    void ShowAdsDoubleReward(int missionId, const DailyTaskManager::Completion& claim);
     void ShowAdsRefreshTask();
 
     // Copied for each task, beside itself.

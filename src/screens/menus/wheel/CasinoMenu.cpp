@@ -153,6 +153,7 @@ void CasinoMenu::GetReward() {
         mWinnings->Pay(1);
         Wheel->Paint();
     } else if (AdsManager::I().IsRewardAvailable()) {
+        mWinnings->OfferMultiple();
         RewardedAds::OfferMultiplied(
             prize.type, prize.amount(), [this, winnings = mWinnings] { ChoseNormalReward(winnings); },
             [this, winnings = mWinnings] { ShowAdsDoubleReward(winnings); });

@@ -37,9 +37,16 @@ void CasinoWinnings::PayAfterFailedAd(Action onClosed) {
     Grant(1, ScreenIds::UIMenuCasino, SpinTypeToTrackingType(mType), true, std::move(onClosed));
 }
 
+void CasinoWinnings::OfferMultiple() {
+    if (mPaid || mOffer) return;
+    mOffer.emplace(FirstPrize().type, FirstPrize().amount(), ScreenIds::UIMenuCasino);
+    mHold.reset();
+}
+
 std::vector<CasinoRewardConfig> CasinoWinnings::PayTen() {
     std::vector<CasinoRewardConfig> prizes;
     if (std::exchange(mPaid, true)) return prizes;
+    mHold.reset();
     for (const int sector : mSectors) {
         const CasinoRewardConfig& prize = prizes.emplace_back(CasinoRewards::CurrentRewards()[sector]);
         GameData::I().ClaimReward(prize.type, prize.amount(), ScreenIds::UIMenuCasino, SpinTypeToTrackingType(mType),
@@ -62,6 +69,9 @@ bool CasinoWinnings::Settle() {
 void CasinoWinnings::Grant(int multiplier, const std::string& reason, const std::string& location, bool hasPopup,
                            Action onClosed) {
     if (std::exchange(mPaid, true)) return;
+    mHold.reset();
+    if (mOffer)
+        return mOffer->Settle(SaturatedProduct(mOffer->Amount(), multiplier), reason, hasPopup, std::move(onClosed));
     const CasinoRewardConfig prize = FirstPrize();
     GameData::I().ClaimReward(prize.type, SaturatedProduct(prize.amount(), multiplier), reason, location, hasPopup,
                               std::move(onClosed));

@@ -1,11 +1,13 @@
 // What one press of a spin button has won. It is drawn before the wheel moves and paid exactly once, by whichever
-// of the ways to pay it comes first.
+// of the ways to pay it comes first. Until it is the player's, no save writes what the spin cost.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "data/player/OfferedReward.h"
 #include "engine/base/Event.h"
+#include "framework/save/SaveGameManager.h"
 #include "screens/menus/wheel/CasinoRewards.h"
 
 class CasinoWinnings {
@@ -19,6 +21,8 @@ public:
     int FirstSector() const { return mSectors[0]; }
     const CasinoRewardConfig& FirstPrize() const { return CasinoRewards::CurrentRewards()[FirstSector()]; }
 
+    // A single spin's prize becomes the player's as the offer to multiply it opens; a payment below completes it.
+    void OfferMultiple();
     // These two pay a single spin, with the reward popup; `onClosed` runs when that closes.
     void Pay(int multiplier, Action onClosed = {});
     void PayAfterFailedAd(Action onClosed);
@@ -33,5 +37,7 @@ private:
 
     SpinType mType;
     std::vector<int> mSectors;
+    SaveGameManager::Hold mHold = SaveGameManager::I().HoldSaves();
+    std::optional<OfferedReward> mOffer;
     bool mPaid = false;
 };
