@@ -307,7 +307,7 @@ TEST_F(SaveStore, WithNeitherCopyWholeEachFieldComesFromTheMainFileWhereItReadsE
         EXPECT_EQ(first.mSaveData.gems, 3);
         EXPECT_EQ(second.mSaveData.gold, c.secondGold);
         EXPECT_EQ(second.mSaveData.gems, c.secondGems);
-        EXPECT_EQ(first.sets + second.sets, 2);
+        EXPECT_EQ(std::pair(first.sets, second.sets), std::pair(1, 1));
         EXPECT_EQ(Recovery(), SaveGameManager::Recovery::Salvage);
         ASSERT_THAT(KeptAs(), testing::SizeIs(2));
         EXPECT_EQ(Files::Read(data.Path() / KeptAs()[1]), backupBytes);
