@@ -25,6 +25,9 @@ struct Purse {
 struct PurseHolder : SaveHolder<Purse> {
     using SaveHolder::mSaveData;
     using SaveHolder::SaveHolder;
+
+    void OnDataSet(bool /*fresh*/) override { ++sets; }
+    int sets = 0;
 };
 
 // Lets a number of steps succeed and fails the next; a failed write leaves half its bytes.
@@ -250,7 +253,7 @@ TEST_F(SaveStore, WithNeitherCopyWholeWhatCanBeReadIsKeptFieldByField) {
         {"a torn backup", badGold, "{\"_k", Fresh, 3, 4},
         // The main file is the newer, but gives nothing.
         {"a torn main file", "{\"_keys", badGems, 6, Fresh, Fresh},
-        {"two damaged copies", badGold, badGems, Fresh, 3, 4},
+        {"two damaged copies", badGold, badGems, 6, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +274,44 @@ TEST_F(SaveStore, WithNeitherCopyWholeWhatCanBeReadIsKeptFieldByField) {
         ASSERT_TRUE(Save(c.firstGold));
         EXPECT_EQ(Start(), c.firstGold);
         EXPECT_EQ(Recovery(), SaveGameManager::Recovery::None);
+    }
+}
+
+TEST_F(SaveStore, WithNeitherCopyWholeEachFieldComesFromTheMainFileWhereItReadsElseFromTheBackup) {
+    // The backup's gold reads, its gems do not.
+    WriteScrambled(backup, R"({"_keys":["first","second"],"_values":["{\"gold\":6,\"gems\":\"x\"}",)"
+                           R"("{\"gold\":8,\"gems\":9}"]})");
+    struct Case {
+        const char* name;
+        std::string secondRecord;
+        int secondGold, secondGems;
+    };
+    const Case cases[] = {
+        {"a whole record", R"(,"{\"gold\":4,\"gems\":5}")", 4, 5},
+        {"a record without gems", R"(,"{\"gold\":4}")", 4, 9},
+        {"a record that is no object", R"(,"[4]")", 8, 9},
+        {"no record", "", 8, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string keys = c.secondRecord.empty() ? R"(["first"])" : R"(["first","second"])";
+        // The main file's gold has the wrong type.
+        WriteScrambled(main,
+                       R"({"_keys":)" + keys + R"(,"_values":["{\"gold\":[5],\"gems\":3}")" + c.secondRecord + "]}");
+        const std::string backupBytes = Files::Read(backup).value();
+        first.sets = second.sets = 0;
+        Restart();
+        Register();
+        SaveGameManager::I().Load();
+        EXPECT_EQ(first.mSaveData.gold, 6);
+        EXPECT_EQ(first.mSaveData.gems, 3);
+        EXPECT_EQ(second.mSaveData.gold, c.secondGold);
+        EXPECT_EQ(second.mSaveData.gems, c.secondGems);
+        EXPECT_EQ(std::pair(first.sets, second.sets), std::pair(1, 1));
+        EXPECT_EQ(Recovery(), SaveGameManager::Recovery::Salvage);
+        ASSERT_THAT(KeptAs(), testing::SizeIs(2));
+        EXPECT_EQ(Files::Read(data.Path() / KeptAs()[1]), backupBytes);
+        fs::rename(data.Path() / KeptAs()[1], backup);
     }
 }
 

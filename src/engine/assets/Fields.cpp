@@ -9,7 +9,7 @@ std::string ReadContext::Place() const { return mOuter ? mOuter->Place() + " > "
 
 void ReadContext::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", Place(), problem)); }
 
-void ReadContext::Skip(const AssetError& error) const { Log::Warning("{}; it keeps its default", error.what()); }
+void ReadContext::Skip(const AssetError& error) const { Log::Warning("{}; it keeps what it held", error.what()); }
 
 Object& ReadContext::Resolve(std::string_view path) const {
     if (!object) Fail("only a component can refer to an object");

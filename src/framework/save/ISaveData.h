@@ -17,6 +17,9 @@ public:
     // An empty text means: build the defaults. What cannot be read of a text that `CheckData` refuses keeps
     // its default too.
     virtual void SetData(const std::string& data) = 0;
+    // As the above, for a record of which no copy is whole: what cannot be read of `data`, or is missing from it,
+    // is taken from `other`, the other copy's text, where that can be read.
+    virtual void SetData(const std::string& data, const std::string& other) = 0;
     // Once every holder has its record.
     virtual void OnAllDataLoaded() {}
     virtual void RegisterSaveData() = 0;

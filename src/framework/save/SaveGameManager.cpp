@@ -156,8 +156,8 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
         for (const Holder& holder : registry->holders) holder.data->OnAllDataLoaded();
 }
 
-// The main file, unless it is damaged; then the backup, unless that is damaged too; then what can be read of the
-// newer of the two that holds records.
+// The main file, unless it is damaged; then the backup, unless that is damaged too; then each field from the newer
+// of the two that holds records where it reads there, else from the other.
 void SaveGameManager::Read(Registry& registry) {
     Copy main = ReadCopy(registry, registry.fileName);
     std::optional<Copy> backup;
@@ -172,17 +172,21 @@ void SaveGameManager::Read(Registry& registry) {
             main.damage = fmt::format("it lacks the record \"{}\"", name);
 
     const Copy* loaded = &main;
+    const Copy* other = nullptr;
     if (!main.Whole() && readBackup().Whole()) {
         loaded = &*backup;
         Report(main, Recovery::Backup);
     } else if (!main.Whole()) {
-        if (!main.container) loaded = &*backup;
+        other = &*backup;
+        if (!main.container) std::swap(loaded, other);
         const Recovery recovery = loaded->container ? Recovery::Salvage : Recovery::Fresh;
         Report(main, recovery);
         Report(*backup, recovery);
     }
-    for (const auto& [name, data] : registry.holders)
-        data->SetData(loaded->container ? loaded->container->Get(name) : std::string());
+    const auto text = [](const Copy* copy, const std::string& name) {
+        return copy && copy->container ? copy->container->Get(name) : std::string();
+    };
+    for (const auto& [name, data] : registry.holders) data->SetData(text(loaded, name), text(other, name));
     registry.loaded = true;
 }
 

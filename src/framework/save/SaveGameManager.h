@@ -29,7 +29,8 @@ public:
     enum class Recovery {
         None,
         Backup,
-        // What could be read of the newest file that holds records; the rest at its defaults.
+        // What could be read of the newer file that holds records, the rest from the other file where it reads
+        // there, else at its defaults.
         Salvage,
         Fresh,
     };

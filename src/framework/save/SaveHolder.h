@@ -1,5 +1,5 @@
 // A save holder whose state is one record with `Fields`. Keys that a stored record lacks keep their defaults, and
-// so do fields that cannot be read.
+// so do fields that cannot be read, unless another copy of the record gives them.
 #pragma once
 
 #include "engine/assets/Fields.h"
@@ -15,15 +15,25 @@ public:
 
     Json GetData() const override { return ToJson(mSaveData); }
     void CheckData(const std::string& data) const override { Read(data, Reading::StoredRecord); }
-    void SetData(const std::string& data) override {
-        bool fresh = data.empty();
-        try {
-            mSaveData = Read(data, Reading::Salvage);
-        } catch (const std::exception& error) {
-            Log::Warning("The record {} is unreadable ({}); it starts afresh", mName, error.what());
-            mSaveData = {};
-            fresh = true;
+    void SetData(const std::string& data) override { SetData(data, {}); }
+    void SetData(const std::string& data, const std::string& other) override {
+        Record record;
+        bool fresh = true;
+        // The other copy first, so that each field that reads in `data` replaces its value.
+        for (const std::string* text : {&other, &data}) {
+            if (text->empty()) continue;
+            try {
+                // Read aside, so that a text that fails half way changes nothing.
+                Record read = record;
+                FromJson(Json::Parse(*text), read, Reading::Salvage);
+                record = std::move(read);
+                fresh = false;
+            } catch (const std::exception& error) {
+                Log::Warning("A copy of the record {} is unreadable ({})", mName, error.what());
+            }
         }
+        if (fresh && !(data.empty() && other.empty())) Log::Warning("The record {} starts afresh", mName);
+        mSaveData = std::move(record);
         mHasData = true;
         OnDataSet(fresh);
     }
