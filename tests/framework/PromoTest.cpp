@@ -26,6 +26,11 @@ std::string Encoded(const std::string& options, const std::string& name) {
     return Files::Read(file).value_or("");
 }
 
+// The name under which the game keeps the file of an address ending in /STEM.something.
+std::string StoredName(const std::string& stem, const char* extension) {
+    return fmt::format("{}.{}", NameHash(stem), extension);
+}
+
 std::string Video() { return Encoded("-f lavfi -i sine=duration=1 -pix_fmt yuv420p", "clip.mp4"); }
 std::string Still(const std::string& name = "still.png") { return Encoded("-frames:v 1", name); }
 
@@ -159,6 +164,62 @@ TEST_F(PromoTest, OnlyAPromotionWhoseFileIsThereIsPicked) {
     fs::remove(data.Path() / fmt::format("{}.api", NameHash("still")));
     EXPECT_FALSE(CPromoManager::I().IsDataReady("menu"));
     EXPECT_FALSE(CPromoManager::I().GetPromoDataForLocation("menu"));
+}
+
+TEST_F(PromoTest, OnlyTheFirstTwentyPromotionsAreDownloadedAndPicked) {
+    const std::string image = Still();
+    std::vector<Json> list;
+    std::set<std::string> first;
+    for (int n = 0; n < 25; ++n) {
+        const std::string link = fmt::format("game:p{}", n);
+        list.push_back(Promo("", server.Serve(fmt::format("/p{}.png", n), {image}), link));
+        if (n < 20) first.insert(link);
+    }
+    list.back().Set("location", "shop");
+    const fs::path past = data.Path() / StoredName("p22", CPromoManager::ImageFileExtension);
+    data.Write(past.filename(), "of an earlier run");
+    Receive(list);
+
+    for (int n = 0; n < 25; ++n) EXPECT_EQ(server.RequestsFor(fmt::format("/p{}.png", n)), n < 20 ? 1 : 0) << n;
+    EXPECT_EQ(Downloads(), std::vector<std::string>(20, ".api"));
+    EXPECT_FALSE(fs::exists(past));
+    std::set<std::string> picked;
+    for (int pick = 0; pick < 400; ++pick) picked.insert(CPromoManager::I().GetPromoDataForLocation("menu")->promoUrl);
+    EXPECT_EQ(picked, first);
+    EXPECT_FALSE(CPromoManager::I().IsDataReady("shop"));
+}
+
+TEST_F(PromoTest, NoPromotionIsKeptPastTheBytesOnTheDisk) {
+    // Files already there count as they are, however large, so the bound is reached with a few bytes downloaded.
+    const auto present = [this](const std::string& stem, const char* extension, size_t bytes) {
+        const fs::path file = data.Path() / StoredName(stem, extension);
+        data.Write(file.filename(), "");
+        fs::resize_file(file, bytes);
+        return file;
+    };
+    const fs::path big = present("big", CPromoManager::VideoFileExtension, CPromoManager::MaxStoredBytes - 2000);
+    const fs::path after = present("after", CPromoManager::VideoFileExtension, 10);
+    std::vector<Json> list = {
+        Promo(server.Url("/big.mp4"), server.Serve("/a.png", {std::string(1000, 'a')}), "game:p0"),
+        // Its image would fit alone but not after its video: neither is kept.
+        Promo(server.Serve("/b.mp4", {std::string(500, 'b')}), server.Serve("/b.png", {std::string(800, 'b')}),
+              "game:p1"),
+        Promo("", server.Serve("/c.png", {"c"}), "game:p2"),
+        Promo(server.Url("/after.mp4"), "", "game:p3"),
+    };
+    for (Json& promo : list) promo.Set("location", "hall");
+    list[2].Set("location", "lobby");
+    Receive(list);
+
+    EXPECT_EQ(server.RequestsFor("/big.mp4"), 0);
+    EXPECT_EQ(server.RequestsFor("/b.png"), 1);
+    EXPECT_EQ(server.RequestsFor("/c.png"), 0);
+    EXPECT_THAT(Downloads(), ElementsAre(".api", ".mp4")) << "no part of b, and no temporary file";
+    EXPECT_EQ(fs::file_size(big), CPromoManager::MaxStoredBytes - 2000);
+    EXPECT_FALSE(fs::exists(after));
+    for (int pick = 0; pick < 20; ++pick)
+        EXPECT_EQ(CPromoManager::I().GetPromoDataForLocation("hall")->promoUrl, "game:p0");
+    EXPECT_FALSE(CPromoManager::I().IsDataReady("lobby"));
 }
 
 TEST_F(PromoTest, DamagedFilesShowNothingAndAreLogged) {

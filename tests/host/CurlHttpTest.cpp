@@ -59,6 +59,7 @@ TEST_F(CurlHttpTest, AFailureIsAnErrorAndLeavesTheOldFile) {
         SCOPED_TRACE(request.url);
         const HttpResponse text = Fetch(request);
         EXPECT_FALSE(text.Succeeded());
+        EXPECT_EQ(text.tooLong, request.maxBytes == 100);
         EXPECT_EQ(text.body, "");
         request.file = file;
         EXPECT_FALSE(Fetch(request).Succeeded());

@@ -19,6 +19,8 @@ struct HttpResponse {
     std::string error;
     int status = 0;
     std::string body;
+    // The answer was cut off where it passed `maxBytes`.
+    bool tooLong = false;
 
     bool Succeeded() const { return done && error.empty(); }
 };

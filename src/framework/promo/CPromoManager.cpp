@@ -1,5 +1,7 @@
 #include "framework/promo/CPromoManager.h"
 
+#include <set>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -105,52 +107,83 @@ void CPromoManager::PlayVideoFullscreen(const std::string& location, Action call
         StartRoutine(SimpleCRPlayPromo(promo, std::move(callback), safeStateWaitTime));
 }
 
-std::vector<fs::path> CPromoManager::StaleFiles() const {
+// The files of the promotions kept so far, each counted once however many promotions name it.
+struct CPromoManager::Kept {
+    std::set<fs::path> files;
+    size_t bytes = 0;
+    // A file would have taken them past `MaxStoredBytes`.
+    bool full = false;
+};
+
+std::vector<fs::path> CPromoManager::StaleFiles(const Kept& kept) {
     std::vector<fs::path> stale;
     std::error_code ignored;
     for (const fs::path file : fs::directory_iterator(Utility::GetSavePath(), ignored))
-        if (IsPromoFile(file) && IsThere(file)) stale.push_back(file);
-    for (const Promo& promo : allPromoData) {
-        std::erase(stale, FileFor(promo->videoUrl, VideoFileExtension));
-        std::erase(stale, FileFor(promo->imageUrl, ImageFileExtension));
-    }
+        if (IsPromoFile(file) && IsThere(file) && !kept.files.contains(file)) stale.push_back(file);
     return stale;
 }
 
+// Only the first `MaxPromoCount` promotions of the list are downloaded, and of those only as many as fit into
+// `MaxStoredBytes` together with the files already there. The promotion whose file would pass that bound is not kept,
+// nor its other file, nor any promotion after it, even one that would fit: the download is cut off where it passes,
+// and a file already there is counted whole. The files of the promotions not kept are deleted as stale, and their
+// paths stay empty, so none of them is shown.
 Routine CPromoManager::CRDownloadAll() {
     Delete(Utility::GetSavePath() / PromoTempFile);
-    const std::vector<fs::path> stale = StaleFiles();
-    for (const Promo& promo : allPromoData) {
+    Kept kept;
+    const size_t count = std::min(allPromoData.size(), MaxPromoCount);
+    for (size_t index = 0; index < count; ++index) {
+        const Promo& promo = allPromoData[index];
         // A promotion is shown only once both of its files have had their turn.
+        Kept with = kept;
         fs::path video, image;
-        co_await CRDownload(promo->videoUrl, VideoFileExtension, &video);
-        co_await CRDownload(promo->imageUrl, ImageFileExtension, &image);
+        co_await CRDownload(promo->videoUrl, VideoFileExtension, &with, &video);
+        if (!with.full) co_await CRDownload(promo->imageUrl, ImageFileExtension, &with, &image);
+        if (with.full) {
+            Log::Warning("Only the first {} promotions fit into {} bytes", index, MaxStoredBytes);
+            break;
+        }
+        kept = std::move(with);
         promo->VideoFileDownloaded = video;
         promo->ImageFileDownloaded = image;
     }
-    for (const fs::path& file : stale) {
+    for (const fs::path& file : StaleFiles(kept)) {
         Delete(file);
         co_await NextFrame();
     }
 }
 
-Routine CPromoManager::CRDownload(std::string url, const char* extension, fs::path* downloaded) {
+Routine CPromoManager::CRDownload(std::string url, const char* extension, Kept* kept, fs::path* downloaded) {
     const fs::path target = FileFor(url, extension);
     if (target.empty()) co_return;
     const Until mayDownload(
         [this] { return IsSafeToDownload() && GetPlatform().device.Network() == Reachability::LocalArea; });
     co_await mayDownload;
 
+    const size_t room = MaxStoredBytes - kept->bytes;
     if (!IsThere(target)) {
-        const HttpRequest request{url, Utility::GetSavePath() / PromoTempFile, MaxDownloadBytes,
+        const HttpRequest request{url, Utility::GetSavePath() / PromoTempFile, std::min(MaxDownloadBytes, room),
                                   DownloadTimeoutSeconds};
         const std::shared_ptr<const HttpResponse> response = GetPlatform().http.Get(request);
         while (!response->done) co_await NextFrame();
         if (!response->Succeeded() || !Files::Rename(request.file, target)) {
+            Delete(request.file);
+            // Too long for the room left, rather than for any one file.
+            kept->full = response->tooLong && request.maxBytes == room;
+            if (kept->full) co_return;
             Log::Warning("A promotion's file could not be downloaded: {}", response->error);
             co_await Seconds(ErrorWaitTime);
             co_return;
         }
+    }
+    if (!kept->files.contains(target)) {
+        // One whose size cannot be read counts as too large.
+        std::error_code unreadable;
+        const uintmax_t bytes = fs::file_size(target, unreadable);
+        kept->full = unreadable || bytes > room;
+        if (kept->full) co_return;
+        kept->files.insert(target);
+        kept->bytes += bytes;
     }
     *downloaded = target;
 }

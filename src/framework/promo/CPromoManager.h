@@ -16,6 +16,9 @@ public:
     static constexpr const char* VideoFileExtension = "mp4";
     static constexpr const char* ImageFileExtension = "api";
     static constexpr size_t MaxDownloadBytes = 32 << 20;
+    // Of a list, only the files of its first promotions within both bounds are kept, and only those are shown.
+    static constexpr size_t MaxPromoCount = 20;
+    static constexpr size_t MaxStoredBytes = 256 << 20;
 
     static inline Event<> EventOnDataChanged;
 
@@ -42,10 +45,12 @@ private:
     std::vector<Promo> EligibleAt(const std::string& location) const;
     // Those of them whose files are on the disk.
     std::vector<Promo> ReadyAt(const std::string& location) const;
-    std::vector<std::filesystem::path> StaleFiles() const;
+    struct Kept;
+    // Our files in the data folder that are not kept.
+    static std::vector<std::filesystem::path> StaleFiles(const Kept& kept);
     Routine CRDownloadAll();
-    // Sets `downloaded` once the file is there.
-    Routine CRDownload(std::string url, const char* extension, std::filesystem::path* downloaded);
+    // Sets `downloaded` once the file is there, and keeps it unless it would pass `MaxStoredBytes`.
+    Routine CRDownload(std::string url, const char* extension, Kept* kept, std::filesystem::path* downloaded);
     Routine SimpleCRPlayPromo(Promo promo, Action callback, float safeStateWaitTime);
 
     std::vector<Promo> allPromoData;

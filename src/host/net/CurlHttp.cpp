@@ -57,7 +57,7 @@ public:
         if (mError.empty() && result != CURLE_OK) mError = curl_easy_strerror(result);
         if (mError.empty() && !IsSuccess(status)) mError = fmt::format("the server answered {}", status);
         if (mError.empty() && mPart && !MoveIntoPlace()) FailToWrite();
-        *response = {true, mError, int(status), mError.empty() ? std::move(mBody) : ""};
+        *response = {true, mError, int(status), mError.empty() ? std::move(mBody) : "", mTooLong};
     }
 
 private:
@@ -67,7 +67,8 @@ private:
 
     bool Keep(std::string_view bytes) {
         mReceived += bytes.size();
-        if (mReceived > mRequest.maxBytes)
+        mTooLong = mReceived > mRequest.maxBytes;
+        if (mTooLong)
             mError = fmt::format("the answer is longer than {} bytes", mRequest.maxBytes);
         else if (mRequest.file.empty())
             mBody += bytes;
@@ -97,6 +98,7 @@ private:
     std::string mPartName;
     std::FILE* mPart = nullptr;
     size_t mReceived = 0;
+    bool mTooLong = false;
     std::string mBody;
     std::string mError;
 };
