@@ -147,10 +147,10 @@ Routine GameManager::CRSaveChanges() {
     }
 }
 
-// The player hears of a failed write once the menus stand.
+// The player hears of a failed write in the menus: the autosave tries again there after a battle.
 void GameManager::SaveChanges() {
     SaveGameManager::I().Save();
-    if (HasVisitedMainMenu()) SaveNotices::TellWriteFailure();
+    if (HasVisitedMainMenu() && !Session::I().Battle) SaveNotices::TellWriteFailure();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

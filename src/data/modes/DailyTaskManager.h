@@ -88,7 +88,7 @@ public:
     bool CanFreeTry() const;
     void UseFreeTry() { Count(mSaveData.FreeTryUsed); }
     int CasinoSpinPerDay() const { return mSaveData.CasinoSpinPerDay; }
-    void SetCasinoSpinPerDay(int spins) { mSaveData.CasinoSpinPerDay = spins; }
+    void SetCasinoSpinPerDay(int spins) { Store(mSaveData.CasinoSpinPerDay, spins); }
     int GetCounterCoinAds() const { return mSaveData.counterCoinAds; }
     void AddCounterCoinAds() { Count(mSaveData.counterCoinAds); }
     int GetCounterDiamondAds() const { return mSaveData.counterDiamondAds; }

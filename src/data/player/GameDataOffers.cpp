@@ -16,7 +16,7 @@ DateTime GameData::CooldownEnd(SavedTime& next, int seconds) {
 }
 
 void GameData::UseSpecialOffer(int hours) {
-    mSaveData.SpecialOfferTime.time = Utility::GetCurrentTime() + std::chrono::hours(hours);
+    Store(mSaveData.SpecialOfferTime.time, Utility::GetCurrentTime() + std::chrono::hours(hours));
 }
 
 int GameData::GetFreeChestAmount(CharacterRarity rarity) {
