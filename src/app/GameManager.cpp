@@ -54,7 +54,8 @@ void GameManager::Fields(FieldList& fields) { fields.Add("UICamera", UICamera); 
 
 void GameManager::InitConfigData() {
     *AudioHandle::PlayerVolume = [] { return GameData::I().GetSoundStatus(); };
-    mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
+    mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu,
+                                     {std::begin(ScreenIds::Kinds), std::end(ScreenIds::Kinds)});
     ConfigDataManager::I().Init([this] { OnConfigLoaded(); });
 }
 

@@ -1,6 +1,8 @@
 // The identifier of every screen: its template's path below UI/.
 #pragma once
 
+#include <utility>
+
 struct ScreenIds {
     static constexpr const char* UIDefaultPath = "UI/";
     static constexpr const char* UIFirstMenu = "FlashScreen";
@@ -55,6 +57,54 @@ struct ScreenIds {
     static constexpr const char* UIMenuGachaShop = "GachaShopMenu";
     static constexpr const char* UIMenuStoryMode_Old = "StoryModeMenu_Old";
     static constexpr const char* UIMenuFusion = "FusionMenu";
+
+    // The component at the root of each screen's template, by identifier, for those that have one. A template that
+    // holds another screen is damaged.
+    static constexpr std::pair<const char*, const char*> Kinds[] = {
+        {UIFirstMenu, "FlashScreen"},
+        {UIMenuMain, "MainMenu"},
+        {UIMenuGameMode, "GameModeMenu"},
+        {UIMenuChooseFighter_Old, "ChooseFighterMenu"},
+        {UIMenuBattle, "BattleMenu"},
+        {UIMenuPreBattle, "PreBattleMenu"},
+        {UIMenuShop_Old, "ShopMenu"},
+        {UIMenuShop_Rank, "ShopMenu"},
+        {UIMenuTournament, "TournamentMenu"},
+        {UIMenuIAPStore, "IAPStoreMenu"},
+        {UIMenuCasino, "CasinoMenu"},
+        {UIMenuStoryMode_New, "StoryModeMenu"},
+        {UIPopupPause, "PausePopup"},
+        {UIPopupWin, "WinPopup"},
+        {UIPopupLose, "LosePopup"},
+        {UIPopupMessage, "MessagePopup"},
+        {UIPopupMessageTournament, "MessageTournamentPopup"},
+        {UIPopupFighterMessage, "FighterMessagePopup"},
+        {UIPopupBuyFighter, "BuyFighterPopup"},
+        {UIPopupSetting, "SettingPopup"},
+        {UIPopupDailyTask, "DailyTaskPopup"},
+        {UIPopupReward, "RewardPopup"},
+        {UIPopupRewardGift, "RewardGiftPopup"},
+        {UIPopupIAPPack, "IAPPackPopup"},
+        {UIPopupControl, "ControlPopup"},
+        {UIPopupBooster, "BoosterPopup"},
+        {UIPopupGoldIAP, "MiniIAPPopup"},
+        {UIPopupDiamondIAP, "MiniIAPPopup"},
+        {UIPopupAdsMessage, "AdsMessagePopup"},
+        {UIPopupRate, "RatePopup"},
+        {UIPopupDailyGift, "DailyGiftPopup"},
+        {UIPopupSpecialPack, "SpecialPackPopup"},
+        {UIPopupAdsGift, "AdsGiftPopup"},
+        {UIPopupFirstPurchase, "FirstPurchasePopup"},
+        {UIPopupAdsDiamond, "AdsDiamondPopup"},
+        {UIPopupCasino10XSpin, "Casino10XSpinPopup"},
+        {UIPopupPolicy, "PolicyPopup"},
+        {UIPopupSuggestCharacter_Old, "SuggestCharacterPopup"},
+        {UIPopupSuggestCharacter_Rank, "SuggestCharacterPopup"},
+        {UIPopupCheatNPC, "CheatNPCPopup"},
+        {UIPopupWinStory, "WinStoryPopup"},
+        {UIPopupLoading, "LoadingPopup"},
+        {UIMessageComingSoonPopup, "MessageComingSoonPopup"},
+    };
 
     // Of the screens with several layouts, the one in use.
     static constexpr const char* UIMenuChooseFighter = UIMenuChooseFighter_Old;

@@ -64,7 +64,8 @@ std::set<std::string> PushedScreens() {
 
 class ScreenIdsTest : public EngineTest {};
 
-TEST_F(ScreenIdsTest, EveryScreenThatTheCodePushesHasATemplate) {
+// Of its kind too, which the start holds it to: one that holds another screen is damaged content.
+TEST_F(ScreenIdsTest, EveryScreenThatTheCodePushesHasATemplateOfItsKind) {
     const std::set<std::string> pushed = PushedScreens();
     // The main menu and the fighter selection stand for the named and the aliased kinds.
     ASSERT_TRUE(pushed.contains(ScreenIds::UIMenuMain) && pushed.contains(ScreenIds::UIMenuChooseFighter));
@@ -74,6 +75,13 @@ TEST_F(ScreenIdsTest, EveryScreenThatTheCodePushesHasATemplate) {
         try {
             const Template screen = Resources::LoadTemplate(path);
             EXPECT_TRUE(screen.Root().GetComponent<BaseUIMenu>()) << path << " is not a screen";
+            const auto* kind =
+                std::ranges::find(ScreenIds::Kinds, identifier, &std::pair<const char*, const char*>::first);
+            ASSERT_NE(kind, std::end(ScreenIds::Kinds)) << identifier << " has no kind";
+            EXPECT_TRUE(
+                std::ranges::any_of(screen.Root().Components(),
+                                    [kind](const auto& component) { return component->Type().name == kind->second; }))
+                << path << " holds no " << kind->second;
         } catch (const AssetError& error) {
             ADD_FAILURE() << error.what();
         }

@@ -123,7 +123,8 @@ TEST_F(SceneTest, AFaultIsReportedWithItsPathAndTheFrameGoesOn) {
 
 TEST_F(SceneTest, OnlyContentThatIsThereButCannotBeLoadedFailsTheRun) {
     assets.Write("Damaged.json", R"({"name": })");
-    const std::pair<std::string, std::string> cases[] = {{"No/Such", ""}, {"Damaged", "Damaged.json: parse error"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"No/Such", ""}, {"Damaged", "install it again. Damaged: Damaged.json. Detail: parse error"}};
     for (const auto& [path, failure] : cases) {
         Spawn<Diarist>()->hooks["Update"] = [path] { Resources::LoadTemplate(path); };
         Step();

@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -34,6 +35,13 @@ def pixels(picture, part):
 def listed(folder):
     """Each file's size and time, to see that nothing was written."""
     return {file: (file.stat().st_size, file.stat().st_mtime_ns) for file in folder.rglob("*") if file.is_file()}
+
+
+def install(prefix):
+    """An installed copy of the game there, and of the driver beside it, which finds the same content."""
+    output("cmake", "--install", BUILD, "--prefix", prefix)
+    shutil.copy(BUILD / "inkfist-drive", prefix / "bin")
+    return prefix / "share" / "inkfist"
 
 
 def differ(first, second):
@@ -104,9 +112,7 @@ class Installed(ProgramTest):
         folder = tempfile.TemporaryDirectory()
         cls.addClassCleanup(folder.cleanup)
         cls.prefix = Path(folder.name)
-        output("cmake", "--install", BUILD, "--prefix", cls.prefix)
-        shutil.copy(BUILD / "inkfist-drive", cls.prefix / "bin")
-        cls.content = cls.prefix / "share" / "inkfist"
+        cls.content = install(cls.prefix)
         cls.shipped = json.loads((cls.content / "shipped.json").read_text())
 
     def test_the_list_names_every_installed_file_at_its_size(self):
@@ -208,6 +214,49 @@ class InAWindow(ProgramTest):
         self.xdotool(f"windowfocus --sync {box} key Return")
         self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
         self.assertIn("already running", second.stderr.read())
+
+    def test_a_broken_install_says_why_in_a_box_that_fits_the_screen(self):
+        content = install(self.folder / "installed")
+        shipped = json.loads((content / "shipped.json").read_text())
+        longest = sorted(shipped, key=len, reverse=True)[:10]
+        menu = content / "UI/MainMenu.json"
+        # Another screen's layout, whole in itself and of the listed size, so that only the game can tell.
+        other = (content / "UI/GameModeMenu.json").read_bytes()
+        damages = (
+            (lambda: menu.write_bytes(other.ljust(menu.stat().st_size)),
+             "install it again. Damaged: UI/MainMenu.json. Detail: it holds a GameModeMenu, not a MainMenu"),
+            (lambda: [(content / file).unlink() for file in longest],
+             f"install it again. Missing: {', '.join(sorted(longest)[:8])} and 2 more."),
+        )
+        for damage, said in damages:
+            damage()
+            with self.subTest(said):
+                log = self.folder / f"{len(said)}.log"
+                with log.open("w") as stderr:
+                    game = self.start(self.folder / "installed/bin/inkfist", *self.data, stderr=stderr,
+                                      start_new_session=True)
+                try:
+                    self.assertTrue(self.last_word(log).endswith(said))
+                    box = self.named_window("Inkfist")
+                    geometry = self.xdotool(f"getwindowgeometry {box}")
+                    x, width = map(int, re.search(r"Position: (-?\d+),.*Geometry: (\d+)x", geometry, re.S).groups())
+                    self.assertGreaterEqual(x, 0, geometry)
+                    self.assertLessEqual(x + width, 1280, geometry)
+                    self.xdotool(f"windowfocus --sync {box} key Return")
+                    self.assertEqual(game.wait(PATIENCE_SECONDS), 1)
+                finally:
+                    # A game that went on would hold the data folder, and show its window, in the next case.
+                    if game.poll() is None:
+                        os.killpg(game.pid, signal.SIGKILL)
+                        game.wait()
+
+    def last_word(self, log):
+        """The line that the game ends with on standard error, which it writes before it shows the box."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (words := re.search(r"^inkfist: (.*)\n", log.read_text(), re.M)):
+            self.assertLess(time.monotonic(), deadline, "the game ends")
+            time.sleep(0.1)
+        return words[1]
 
     def named_window(self, name):
         """A window of that name. The search by name misses a box whose title is only in UTF-8, so each is asked."""

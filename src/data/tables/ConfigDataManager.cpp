@@ -3,7 +3,6 @@
 #include "data/modes/DailyTaskManager.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Log.h"
 
 REGISTER_COMPONENT(ConfigDataManager);
 
@@ -16,19 +15,12 @@ constexpr const char* DailyMissionTable = "DataTable/ConfigDailyMission";
 constexpr const char* DailyMissionTableWithTournament = "DataTable/ConfigDailyMissionNew";
 constexpr const char* AITable = "DataTable/ConfigAI";
 
-// On failure the table stays as it was. A shipped table that is there but damaged ends the run instead, as the
-// start would wait for it for ever.
+// The tables ship with the game, so one that is missing or damaged ends the run: the start would wait for it for
+// ever.
 template <class Table>
-bool LoadTable(RunLocal<Table>& table, const char* path) {
-    try {
-        *table = Resources::Load<Table>(path);
-        return true;
-    } catch (const ContentError&) {
-        throw;
-    } catch (const AssetError& error) {
-        Log::Error("[ConfigDataManager] Cannot load {}: {}", path, error.what());
-        return false;
-    }
+void LoadTable(RunLocal<Table>& table, const char* path) {
+    if (!Resources::Exists(path)) throw ContentError::Missing(std::string(path) + ".json");
+    *table = Resources::Load<Table>(path);
 }
 
 void GroupByRoute(bool withEventFighters) {
@@ -55,20 +47,23 @@ void ConfigDataManager::Init(Action callback) { StartRoutine(ProgressLoadConfig(
 Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
     // The splash screen gets a frame first.
     if (!mInitDone) co_await NextFrame();
-    mInitDone = mInitDone || (UpdateFighterConfig() && LoadTable(configBattleMap, ArenaTable) &&
-                              LoadTable(configDailyMission, DailyMissionTable) && LoadTable(configAI, AITable));
-    if (mInitDone && callback) callback();
+    if (!mInitDone) {
+        UpdateFighterConfig();
+        LoadTable(configBattleMap, ArenaTable);
+        LoadTable(configDailyMission, DailyMissionTable);
+        LoadTable(configAI, AITable);
+        mInitDone = true;
+    }
+    if (callback) callback();
 }
 
-bool ConfigDataManager::UpdateFighterConfig() {
-    if (!LoadTable(configFighter, GameRemoteConfig::I().ShowGameIAP ? FighterTable : FighterTableWithoutPacks))
-        return false;
+void ConfigDataManager::UpdateFighterConfig() {
+    LoadTable(configFighter, GameRemoteConfig::I().ShowGameIAP ? FighterTable : FighterTableWithoutPacks);
     configFighter->UpdateGlobalStat();
     GroupByRoute(false);
     availableFighters->clear();
     for (const ConfigFighterRecord& row : configFighter->records)
         if (row.IsValid() && row.price_type != CurrencyType::COMING_SOON) availableFighters->push_back(row.id);
-    return true;
 }
 
 void ConfigDataManager::UpdateCharacterType() { GroupByRoute(true); }

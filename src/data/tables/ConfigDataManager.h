@@ -38,7 +38,7 @@ public:
 
 private:
     Routine ProgressLoadConfig(Action callback);
-    static bool UpdateFighterConfig();
+    static void UpdateFighterConfig();
 
     bool mInitDone = false;
 };

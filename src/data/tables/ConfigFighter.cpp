@@ -4,6 +4,7 @@
 #include "app/GlobalInfo.h"
 #include "data/Saturate.h"
 #include "engine/assets/PlainMembers.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "framework/core/Utility.h"
 
@@ -83,7 +84,11 @@ void ConfigFighterRecord::UpdateStat() {
     BaseStats stats;
     try {
         ReadValue(stats, ComposePlainMembers(path, Keys), ReadContext(path + ".json", Reading::StoredRecord));
+    } catch (const ContentError&) {
+        throw;
     } catch (const AssetError& error) {
+        // The stats ship with the fighter; a row that names none is only the table's.
+        if (Resources::Exists(path)) throw ContentError::Damaged(path + ".json", error.what());
         Log::Error("[ConfigFighter] {} has no stats: {}", name, error.what());
     }
     ConfigHp = stats.maxHP;

@@ -221,6 +221,9 @@ Json Compose(const Json& json, const std::string& place, std::span<const std::st
         Json composed = Composer(0, wanted).Text(json, nullptr);
         RefuseOpenParameters(composed);
         return composed;
+    } catch (const ContentError&) {
+        // It names its own file, and says what to do.
+        throw;
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("{}: {}", place, error.what()));
     }

@@ -5,6 +5,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/Palette.h"
 
+ContentError ContentError::Damaged(std::string_view file, std::string_view detail) {
+    // The loader's words mostly begin with the file's name, which the message has already given.
+    for (const std::string_view after : {": ", " > "})
+        if (detail.starts_with(file) && detail.substr(file.size()).starts_with(after))
+            detail.remove_prefix(file.size() + after.size());
+    return ContentError(fmt::format("{}. Damaged: {}. Detail: {}", Advice, file, detail));
+}
+
+ContentError ContentError::Missing(std::string_view file) {
+    return ContentError(fmt::format("{}. Missing: {}.", Advice, file));
+}
+
 std::string ReadContext::Place() const { return mOuter ? mOuter->Place() + " > " + mStep : mStep; }
 
 void ReadContext::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", Place(), problem)); }

@@ -21,8 +21,16 @@ struct AssetError : std::runtime_error {
 };
 
 // A file of the game's own content that is there but damaged, or that ships but is missing. The game cannot go on
-// without it, so a run that meets one ends, where a name that leads nowhere is only an AssetError.
+// without it, so a run that meets one ends, where a name that leads nowhere is only an AssetError. The message is
+// the player's: what to do, and which file, before the loader's own words.
 struct ContentError : AssetError {
+    static constexpr const char* Advice = "some of the game's own files are missing or damaged; install it again";
+
+    // `file` as the content names it, "UI/MainMenu.json"; `detail` is what the loader found wrong in it.
+    static ContentError Damaged(std::string_view file, std::string_view detail);
+    static ContentError Missing(std::string_view file);
+
+    // A message that already says what to do.
     using AssetError::AssetError;
 };
 

@@ -23,12 +23,11 @@ struct Cache {
 
 RunLocal<Cache> sCache;
 
-template <class Error>
 Json ParseContent(std::string_view text, const std::string& place) {
     try {
         return Json::Parse(text, Json::Comments::Allow);
     } catch (const JsonError& error) {
-        throw Error(place + ": " + error.what());
+        throw AssetError(place + ": " + error.what());
     }
 }
 
@@ -62,7 +61,11 @@ const Json& Resources::ReadJson(const std::string& path) {
     const std::optional<std::filesystem::path> file = Locate(name);
     const std::optional<std::string> text = file ? Files::Read(*file) : std::nullopt;
     if (!text) throw AssetError(name + ": there is no such asset");
-    return sCache->files.emplace(path, ParseContent<ContentError>(*text, name)).first->second;
+    try {
+        return sCache->files.emplace(path, ParseContent(*text, name)).first->second;
+    } catch (const AssetError& error) {
+        throw ContentError::Damaged(name, error.what());
+    }
 }
 
 Template Resources::LoadTemplate(std::string_view path) {
@@ -88,7 +91,7 @@ void Resources::NamePicturesAgain(std::string_view path) {
 
 Template Resources::ParseTemplate(std::string_view text) {
     const std::string place = "(text)";
-    return Template(ComposeJson(ParseContent<AssetError>(text, place), place), ReadContext(place), "Object");
+    return Template(ComposeJson(ParseContent(text, place), place), ReadContext(place), "Object");
 }
 
 void Resources::AsContent(std::string_view path, const std::function<void()>& load) {
@@ -98,7 +101,7 @@ void Resources::AsContent(std::string_view path, const std::function<void()>& lo
         throw;
     } catch (const AssetError& error) {
         if (!Exists(path)) throw;
-        throw ContentError(error.what());
+        throw ContentError::Damaged(std::string(path) + ".json", error.what());
     }
 }
 

@@ -133,6 +133,8 @@ void FieldCodec<Template>::Read(Template& value, const Json& json, const ReadCon
     }
     try {
         value = json.AsString().empty() ? Template() : Resources::LoadTemplate(json.AsString());
+    } catch (const ContentError&) {
+        throw;
     } catch (const AssetError& error) {
         context.Fail(error.what());
     }

@@ -1,5 +1,7 @@
 #include "framework/ui/CanvasManager.h"
 
+#include <ranges>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Camera.h"
@@ -18,6 +20,11 @@ constexpr float ReferenceHeight = 1080;
 constexpr eUILayer Layers[] = {eUILayer::Background, eUILayer::Menu, eUILayer::Popup, eUILayer::AlwaysOnTop};
 
 Object& LayerObject(eUILayer layer) { return CanvasManager::UIRectTrans()->Obj().Child(int(layer)); }
+
+bool Holds(const Object& root, std::string_view kind) {
+    return std::ranges::any_of(root.Components(),
+                               [kind](const auto& component) { return component->Type().name == kind; });
+}
 
 }  // namespace
 
@@ -50,8 +57,9 @@ void CanvasManager::RouteKeys() {
         top->HandleOtherKeys();
 }
 
-Ref<BaseUIMenu> CanvasManager::Init(std::string dataPath, std::string_view defaultMenuIdentifier) {
+Ref<BaseUIMenu> CanvasManager::Init(std::string dataPath, std::string_view defaultMenuIdentifier, ScreenKinds kinds) {
     I().mDefaultDataPath = std::move(dataPath);
+    I().mKinds = std::move(kinds);
     return Push(defaultMenuIdentifier);
 }
 
@@ -70,7 +78,14 @@ Ref<BaseUIMenu> CanvasManager::TakeOrCreate(const std::string& identifier) {
     }
     const Template screen = Resources::LoadTemplate(path);
     const Ref<BaseUIMenu> original = screen.Root().GetComponent<BaseUIMenu>();
-    if (!original) throw AssetError(path + ": a screen's root must have a BaseUIMenu");
+    // The file is there, so it is damaged: opened as it is, it would leave what waits for the screen waiting for
+    // ever. A screen of no kind that the game names is taken as it is.
+    if (!original) throw ContentError::Damaged(path + ".json", "its root holds no screen");
+    if (const auto kind = mKinds.find(identifier); kind != mKinds.end() && !Holds(screen.Root(), kind->second))
+        for (const std::string& other : mKinds | std::views::values)
+            if (Holds(screen.Root(), other))
+                throw ContentError::Damaged(path + ".json",
+                                            fmt::format("it holds a {}, not a {}", other, kind->second));
     const Ref<BaseUIMenu> menu = screen.InstantiateAsleep(LayerObject(original->_UILayer))->GetComponent<BaseUIMenu>();
     menu->UIIdentifier = identifier;
     return menu;

@@ -21,9 +21,14 @@ public:
     void Awake() override;
     void Update() override;
 
-    // Sets the templates' resource prefix and pushes the first screen.
-    static Ref<BaseUIMenu> Init(std::string dataPath, std::string_view defaultMenuIdentifier);
-    // A screen of the Menu layer first closes every popup. Without such a template, logs and opens nothing.
+    // For an identifier, the component that the root of its template holds.
+    using ScreenKinds = std::map<std::string, std::string, std::less<>>;
+
+    // Sets the templates' resource prefix and the screens' kinds, and pushes the first screen.
+    static Ref<BaseUIMenu> Init(std::string dataPath, std::string_view defaultMenuIdentifier, ScreenKinds kinds = {});
+    // A screen of the Menu layer first closes every popup. Without such a template, logs and opens nothing. A
+    // template that is there but holds no screen, or another of the kinds than its identifier's, is damaged
+    // content: it throws ContentError.
     static Ref<BaseUIMenu> Push(std::string_view identifier, const ScreenParams& initParams = {});
     // These two do not call the screen's own `Pop`. False when it was not open.
     static bool PopSelf(BaseUIMenu& menu, bool destroy = false);
@@ -66,6 +71,7 @@ private:
     Ref<RectTransform> mUIRectTrans, mAdsRectTrans;
     Ref<Object> mSystemLoadingPopup;
     std::string mDefaultDataPath = "UI/";
+    ScreenKinds mKinds;
     std::map<std::string, Screens, std::less<>> mUICached;
     // By layer, oldest first.
     std::array<Screens, size_t(eUILayer::AlwaysOnTop) + 1> mOpenedUIStack;

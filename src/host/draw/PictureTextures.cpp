@@ -88,7 +88,7 @@ const TexturePool::Entry& PictureTextures::TakeIn(std::string file) {
         levels = reading.levels.get();
     } catch (const std::runtime_error& error) {
         // It was found among the content, so the content is damaged.
-        throw ContentError(fmt::format("cannot read the picture {}", error.what()));
+        throw ContentError::Damaged(file, fmt::format("cannot read the picture: {}", error.what()));
     }
     if (levels.empty() || !IsSolidWhite(levels.front())) return mPool.Add(file, levels, reading.housing);
     TexturePool::Entry& white = mPool.Add(file, {}, reading.housing);

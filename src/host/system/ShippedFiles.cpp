@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Reinstall = "some of the game's own files are missing or damaged; install it again";
-// A dialog that names more would not fit on the screen.
+constexpr const char* Reinstall = ContentError::Advice;
+// Named in the box that ends the game; more would only make it long.
 constexpr size_t MostNamed = 8;
 
 // The size of the file in the first folder that holds it; none when none does.
