@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/GlobalInfo.h"
 #include "battle/BattleTutorial.h"
+#include "battle/BattleWinnings.h"
 #include "battle/arena/CharacterIndicator.h"
 #include "battle/arena/MapInfo.h"
 #include "battle/camera/BattleCamera.h"
@@ -130,12 +131,14 @@ void BattleManager::BattleEnd(bool isWin) {
     } else {
         GameData::I().LoseBattle();
     }
+    BattleWinnings::OnDecided(isWin);
     Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
 }
 
 void BattleManager::Reborn() {
     if (!std::exchange(CanReborn, false)) return;
     mIsDecided = false;
+    BattleWinnings::OnRevived();
     PlayerInfo.AllReborn();
     const auto returnTo = [](BaseCharacter& fighter, const Object& spawnPoint) {
         fighter.Obj().SetPosition({spawnPoint.Position().x, fighter.bodyTrans->Position().y});

@@ -42,7 +42,7 @@ TEST_F(PlayerData, TheSaveFileKeepsItsKeysInOrder) {
          "IsDoneTutorialInGame TutorialStep SessionNumber PurchaseData NextFreeZenieTime NextFreeDiamondTime "
          "AdsGiftClaimed NextCasinoTime CasinoSpinTime CasinoSpecialStepClaim LocalPushHeroClaimed "
          "IsActiveCommingSoonPopup SpecialOfferTime PromoAdsPackProgress CounterBattleShowADS CurrentWatchPackAds "
-         "IsActivePackAds CounterShowPackAdsOffer"},
+         "IsActivePackAds CounterShowPackAdsOffer PendingRewards"},
         {"remote_config",
          "FighterPriceV2 AdsPackRemoteData AdsTimeCounter UnlockTournament PackRemoveAdsOfferDiamond "
          "ShowButton2HrsAdsOffer ShowButtonRewardNoAdsFirstMatch Duration2HrsAdsOffer Active2HrsAdsOffer "

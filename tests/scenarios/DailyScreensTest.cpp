@@ -51,11 +51,12 @@ TEST_F(DailyScreensTest, AWeekOfGiftsEndsWithTheFighter) {
     Do("network off");
     for (int day = 4; day <= 6; ++day) {
         OpenNextGift();
-        // The gift is the player's from the popup's opening.
-        EXPECT_EQ(DailyTaskManager::I().GetDailyRewardClaimedTime(), day);
+        // The gift is claimed when the player chooses, and not before.
+        EXPECT_EQ(DailyTaskManager::I().GetDailyRewardClaimedTime(), day - 1);
         Do("tap ButtonClaimAds; until Popup/MessagePopup 2; wait 1");
         Do("tap ButtonOk");
         CloseReward();
+        EXPECT_EQ(DailyTaskManager::I().GetDailyRewardClaimedTime(), day);
     }
     EXPECT_EQ(Diamonds(), 20 + 20 + 40);
 
@@ -97,7 +98,7 @@ TEST_F(DailyScreensTest, TasksAreClaimedPlainOrDoubledAndStartAnewForAnAd) {
     EXPECT_EQ(Gold(), 200 + 2 * 120);
 
     Do("wait 3; tap Task3/ClaimButton; wait 0.5; tap ButtonYes; network off; until Popup/MessagePopup 2; wait 1");
-    EXPECT_EQ(Diamonds(), 5) << "the plain reward is the player's as its offer opens";
+    EXPECT_EQ(Diamonds(), 0) << "nothing is paid before the choice";
     Do("tap ButtonOk");
     CloseReward();
     Do("tap Task5/ClaimButton");

@@ -120,17 +120,19 @@ TEST_F(WheelTest, TheOfferOfAnAdPaysThePrizeOnceHoweverItEnds) {
     CloseReward();
     EXPECT_EQ(Gold(), multiplied + 50);
 
-    // The ad's failure is reported a second late, when the next spin is under way.
+    // The ad's failure is reported a second late, when the next spin is under way, and pays then.
     spinAndAccept();
     CloseAdEarly();
     Do("clock 600; wait 0.1; tap FreeButton; wait 3");
     EXPECT_EQ(Gold(), multiplied + 100);
+    CloseReward();
 
-    // The plain prize is the player's as the offer opens.
+    // Nothing is paid before the choice: the top bar moves when the player has made it.
     Do("until Popup/AdsMessagePopup 9; wait 0.5");
-    EXPECT_EQ(Gold(), multiplied + 150);
+    EXPECT_EQ(Gold(), multiplied + 100);
+    EXPECT_TRUE(Shows(std::to_string(multiplied + 100)));
     Do("tap ButtonYes; network off; until Popup/MessagePopup 3; wait 1");
-    EXPECT_EQ(Gold(), multiplied + 150);
+    EXPECT_EQ(Gold(), multiplied + 100);
     Do("tap ButtonOk");
     CloseReward();
     Do("back; wait 1");
@@ -145,13 +147,15 @@ TEST_F(WheelTest, APaidSpinSurvivesTheScreenClosingAndTheGameQuitting) {
     Do("tap HardCurrencyButton; wait 1");
     CanvasManager::Pop("CasinoMenu");
     Do("wait 4");
-    EXPECT_EQ(Gold(), TenSpinGold);
+    EXPECT_EQ(Gold(), TenSpinGold) << "paid back on the main menu";
     EXPECT_FALSE(*GlobalInfo::IsLockInput);
+    CloseReward();
 
     Do("tap CasinoButton; wait 0.5; tap HardCurrencyButton; wait 1");
     Restart();
     Do("until MainMenu");
     EXPECT_EQ(Gold(), 2 * TenSpinGold);
+    EXPECT_TRUE(Shows(std::to_string(TenSpinGold))) << "one popup for the gold of the ten";
     EXPECT_EQ(Diamonds(), 0);
 }
 

@@ -22,6 +22,8 @@ constexpr float MissionTableDelay = 0.2f;
 constexpr float ResetCheckInterval = 60;
 
 constexpr int VideosBetweenBoosts = 5;
+// What a watched video multiplies a task or a gift by, before the remove-ads offer.
+constexpr int PlainAdMultiplier = 2;
 constexpr int DeclinesForBestBoost = 3;
 
 // From 1.
@@ -38,17 +40,12 @@ const ConfigDailyMissionRecord* FindMission(int id) {
     return mission;
 }
 
-// The plain reward is granted now; the reason names the multiple that completes it.
-DailyTaskManager::Completion Grant(const RewardData& reward, std::string source, const std::string& screen) {
-    const auto offered = std::make_shared<OfferedReward>(reward._Type, reward.CurrentAmount(), screen);
-    return [reward, offered, source = std::move(source)](int multiplier) {
-        offered->Settle(reward.MultipliedAmount(multiplier), source + (multiplier > 1 ? "_ads" : "_normal"), true, {});
-    };
-}
-
-bool Complete(const DailyTaskManager::Completion& claim, int multiplier) {
-    if (claim) claim(multiplier);
-    return bool(claim);
+PendingReward Terms(const RewardData& reward, std::string source, const std::string& screen) {
+    return {.Type = reward._Type,
+            .Amount = reward.CurrentAmount(),
+            .Reason = std::move(source) + "_normal",
+            .Location = screen,
+            .Multiple = reward.IsFighter() ? 1 : PlainAdMultiplier};
 }
 
 }  // namespace
@@ -168,11 +165,16 @@ bool DailyTaskManager::IsMissionClaimed(int id) const {
     return FindMission(id) && mSaveData.DailyMissionClaimed.Get(id);
 }
 
-bool DailyTaskManager::ClaimMisson(int id, int multiplier) { return Complete(OfferMission(id), multiplier); }
+bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
+    const OfferedReward::Pointer claim = OfferMission(id);
+    if (claim) Take(*claim, multiplier);
+    return bool(claim);
+}
 
-DailyTaskManager::Completion DailyTaskManager::OfferMission(int id) {
+OfferedReward::Pointer DailyTaskManager::OfferMission(int id) {
     if (!CanClaimMission(id)) return {};
-    Completion claim = Grant(FindMission(id)->reward_info, "dailytask", GlobalInfo::UIPopupDailyTask);
+    OfferedReward::Pointer claim =
+        OfferedReward::Record(Terms(FindMission(id)->reward_info, "dailytask", GlobalInfo::UIPopupDailyTask));
     mSaveData.DailyMissionClaimed[id] = true;
     Count(mSaveData.DailyMissionClaimTime);
     GameTracking::TrackDailyMission(id, mSaveData.DailyMissionClaimTime);
@@ -198,17 +200,26 @@ RewardData DailyTaskManager::GiftOfDay(int day) {
     return gift.IsFighter() && GameData::I().IsUnlockedFighter(gift._Amount) ? gifts.AlternativeReward.at(day) : gift;
 }
 
-void DailyTaskManager::ClaimDailyReward(int multiplier) { Complete(OfferDailyReward(), multiplier); }
+void DailyTaskManager::Take(OfferedReward& offer, int multiplier) {
+    std::string reason = offer.Terms().Reason;
+    if (multiplier > 1) reason.replace(reason.rfind("_normal"), std::string_view("_normal").size(), "_ads");
+    offer.Settle(offer.Multiplied(multiplier), reason, true, {});
+}
 
-DailyTaskManager::Completion DailyTaskManager::OfferDailyReward() {
+void DailyTaskManager::ClaimDailyReward(int multiplier) {
+    if (const OfferedReward::Pointer claim = OfferDailyReward()) Take(*claim, multiplier);
+}
+
+OfferedReward::Pointer DailyTaskManager::OfferDailyReward() {
     if (!HasDailyReward()) return {};
     const RewardData gift = GetCurrentDailyReward().value();
-    Completion claim = Grant(gift, "dailyreward", GlobalInfo::UIPopupDailyGift);
-    GameTracking::TrackDailyReward(GetDailyRewardClaimedTime(), gift._Type, gift.OriginAmount());
-    Count(mSaveData.DailyRewardClaimedTime);
-    mSaveData.DailyRewardDayChecked = mSaveData.CurrentDay;
-    EventDailyRewardUpdated.Raise();
-    return claim;
+    const auto claim = [this, gift] {
+        GameTracking::TrackDailyReward(GetDailyRewardClaimedTime(), gift._Type, gift.OriginAmount());
+        Count(mSaveData.DailyRewardClaimedTime);
+        mSaveData.DailyRewardDayChecked = mSaveData.CurrentDay;
+        EventDailyRewardUpdated.Raise();
+    };
+    return OfferedReward::Offer(Terms(gift, "dailyreward", GlobalInfo::UIPopupDailyGift), claim);
 }
 
 void DailyTaskManager::CheckDailyReward() const {

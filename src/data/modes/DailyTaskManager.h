@@ -4,6 +4,7 @@
 
 #include "data/RecordHolder.h"
 #include "data/RewardData.h"
+#include "data/player/OfferedReward.h"
 #include "framework/core/Utility.h"
 #include "framework/save/SerializableDictionary.h"
 
@@ -67,10 +68,10 @@ public:
     bool CanClaimMission(int id) const;
     bool IsMissionClaimed(int id) const;
     bool ClaimMisson(int id, int multiplier);
-    // Completes a claim made with its plain reward: grants what the multiple adds, once, and shows the reward.
-    using Completion = std::function<void(int multiplier)>;
-    // Claims it now with its plain reward; empty when it cannot be claimed.
-    Completion OfferMission(int id);
+    // Claims it now, its reward kept in the save until `Take` pays it; none when it cannot be claimed.
+    OfferedReward::Pointer OfferMission(int id);
+    // Pays a task's or a gift's reward, times the multiplier, with its reward popup.
+    static void Take(OfferedReward& offer, int multiplier);
     void ResetDailyMission();
 
     // One gift for each day of play, until the list runs out. A missed day loses nothing.
@@ -79,8 +80,8 @@ public:
     // By the day of the calendar, from 0. A fighter that the player has is replaced.
     static RewardData GiftOfDay(int day);
     void ClaimDailyReward(int multiplier);
-    // Claims today's gift now with its plain reward; empty when there is none.
-    Completion OfferDailyReward();
+    // Today's gift, which its `Take` claims; none when there is none.
+    OfferedReward::Pointer OfferDailyReward();
     int GetDailyRewardClaimedTime() const { return mSaveData.DailyRewardClaimedTime; }
     // Opens the gift's screen if one is waiting.
     void CheckDailyReward() const;

@@ -10,31 +10,23 @@
 
 namespace {
 
-// The plain prize is the champion's as the offer opens; the choice completes it.
-struct Prize {
-    RewardData reward;
-    std::shared_ptr<OfferedReward> granted;
-};
-
-void GrantPrize(const Prize& prize, int multiplier, const Action& callback) {
-    prize.granted->Settle(prize.reward.MultipliedAmount(multiplier), "tournament_normal", true, callback);
+void GrantPrize(OfferedReward& prize, int multiplier, const Action& callback) {
+    prize.Settle(prize.Multiplied(multiplier), "tournament_normal", true, callback);
 }
 
 // The tournament is closed by now, so a video that fails must not cost the champion the plain prize.
-void GrantPrizeAfterVideo(const Prize& prize, const Action& callback) {
+void GrantPrizeAfterVideo(const OfferedReward::Pointer& prize, const Action& callback) {
     const auto onEnd = [prize, callback](bool watched) {
-        GrantPrize(prize, watched ? GlobalInfo::ADSDoubleReward() : 1, callback);
+        GrantPrize(*prize, watched ? GlobalInfo::ADSDoubleReward() : 1, callback);
         if (watched) DailyTaskManager::I().AddCounterCancelWV();
     };
     if (!AdsManager::I().ShowRewardVideo(onEnd, GlobalInfo::UIMenuTournament, "claim", "tournament")) onEnd(false);
 }
 
-void OfferPrize(const RewardData& reward, const Action& callback) {
-    const Prize prize{
-        reward, std::make_shared<OfferedReward>(reward._Type, reward.CurrentAmount(), GlobalInfo::UIMenuTournament)};
-    const Action decline = [prize, callback] { GrantPrize(prize, 1, callback); };
+void OfferPrize(const OfferedReward::Pointer& prize, const Action& callback) {
+    const Action decline = [prize, callback] { GrantPrize(*prize, 1, callback); };
     const Action accept = [prize, callback] { GrantPrizeAfterVideo(prize, callback); };
-    RewardedAds::OfferMultiplied(reward._Type, reward.CurrentAmount(), decline, accept);
+    RewardedAds::OfferMultiplied(prize->Type(), prize->Amount(), decline, accept);
 }
 
 }  // namespace
@@ -135,9 +127,21 @@ RewardData TournamentManager::Prize() const {
     return GlobalInfo::I().GetConfigGameMode(GameMode::TOURNAMENT).Rewards.at(size_t(GetCurrentDifficult()));
 }
 
+void TournamentManager::RecordPrizeIfWon() {
+    if (!CanClaimReward() || OfferedReward::Resume(GlobalInfo::UIMenuTournament)) return;
+    const RewardData prize = Prize();
+    OfferedReward::Record({.Type = prize._Type,
+                           .Amount = prize.CurrentAmount(),
+                           .Reason = "tournament_normal",
+                           .Location = GlobalInfo::UIMenuTournament,
+                           .Multiple = prize.IsFighter() ? 1 : GlobalInfo::ADSDoubleReward()});
+}
+
 bool TournamentManager::ClaimReward(Action callback) {
     const bool isChampion = CanClaimReward();
-    if (isChampion) OfferPrize(Prize(), callback);
-    Store(mSaveData.PlayerFighterIds, {});
+    // A bracket won before its prize was kept in the save has it recorded now.
+    if (isChampion) RecordPrizeIfWon();
+    if (isChampion) OfferPrize(OfferedReward::Resume(GlobalInfo::UIMenuTournament), callback);
+    Close();
     return isChampion;
 }

@@ -46,6 +46,10 @@ public:
     // Offers the champion's prize, if the player has won it, and closes the tournament either way.
     // The callback runs after the prize's popup.
     bool ClaimReward(Action callback);
+    // The prize is the player's from the blow that wins the final: it waits in the save for its claim.
+    void RecordPrizeIfWon();
+    // Ends the tournament without its claim.
+    void Close() { Store(mSaveData.PlayerFighterIds, {}); }
 
     // The round whose match comes next; `ChampionRound` once the bracket is complete.
     int CurrentRound() const { return mSaveData.CurrentRound; }

@@ -41,12 +41,16 @@ public:
     // Gold and diamonds are doubled under the remove-ads offer. The callback runs when the popup closes, or at once.
     void ClaimReward(RewardType type, int amount, Text reason, Text location, bool hasPopup = true,
                      Action callback = {});
-    // ClaimReward's grant alone. Answers the amount for its popup to show, none when it shows none. Gold and
-    // diamonds reach analytics only when `reports`; `ReportEarned` tells them later.
-    std::optional<int> GrantReward(RewardType type, int amount, Text reason, Text location, bool reports = true);
-    void ReportEarned(RewardType currency, int amount, Text reason);
+    // ClaimReward's grant alone. Answers the amount for its popup to show, none when it shows none.
+    std::optional<int> GrantReward(RewardType type, int amount, Text reason, Text location);
     // ClaimReward's ending: the popup of what `GrantReward` answered, and then or at once the callback.
     static void PresentReward(RewardType type, std::optional<int> shown, bool hasPopup, Action callback);
+
+    // Rewards won and not yet chosen, in the order they were won. Recording one answers its id.
+    const std::vector<PendingReward>& PendingRewards() const { return mSaveData.PendingRewards; }
+    int RecordPendingReward(PendingReward reward);
+    // Removes it; none when it is not there.
+    std::optional<PendingReward> TakePendingReward(int id);
 
     // Asking about a fighter gives it a locked entry. The reference lasts until another entry is made.
     CharacterSaveInfo& GetCharacterProgress(int id);
@@ -166,13 +170,13 @@ public:
 private:
     void OnDataSet(bool fresh) override;
     int& Balance(RewardType currency);
-    // Analytics hear of it when there is a reason.
-    void Earn(RewardType currency, int amount, const std::string* reason);
+    void Earn(RewardType currency, int amount, Text reason);
     void StartCooldown(SavedTime& next, int seconds);
     // Keeps an end that the clock has left too far ahead as it is seen now, so that it counts down from there.
     DateTime CooldownEnd(SavedTime& next, int seconds);
 
     std::array<bool, size_t(BoosterType::NUM)> mBoosterStates{};
+    int mNextPendingId = 1;
     // Worked out once a run.
     std::optional<DateTime> mAdsPromoEndDate;
 };

@@ -28,16 +28,12 @@ int& GameData::Balance(RewardType currency) {
     return currency == RewardType::ZENIE ? mSaveData.SoftCurrency : mSaveData.HardCurrency;
 }
 
-void GameData::AddCurrency(RewardType currency, int amount, Text reason) { Earn(currency, amount, &reason); }
+void GameData::AddCurrency(RewardType currency, int amount, Text reason) { Earn(currency, amount, reason); }
 
-void GameData::Earn(RewardType currency, int amount, const std::string* reason) {
+void GameData::Earn(RewardType currency, int amount, Text reason) {
     Count(Balance(currency), amount);
-    if (reason) ReportEarned(currency, amount, *reason);
-    RaiseBalanceChanged(currency);
-}
-
-void GameData::ReportEarned(RewardType currency, int amount, Text reason) {
     TrackingManager::I().FirebaseEarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
+    RaiseBalanceChanged(currency);
 }
 
 bool GameData::UseCurrency(RewardType currency, int amount, Text reason) {
@@ -55,13 +51,13 @@ void GameData::ClaimReward(RewardType type, int amount, Text reason, Text locati
     PresentReward(type, GrantReward(type, amount, reason, location), hasPopup, std::move(callback));
 }
 
-std::optional<int> GameData::GrantReward(RewardType type, int amount, Text reason, Text location, bool reports) {
+std::optional<int> GameData::GrantReward(RewardType type, int amount, Text reason, Text location) {
     switch (type) {
         case RewardType::ZENIE:
         case RewardType::DIAMOND:
             amount = SaturatedProduct(amount, GameIAP::I().OfferMultiplier());
             if (amount <= 0) return {};
-            Earn(type, amount, reports ? &reason : nullptr);
+            Earn(type, amount, reason);
             break;
         case RewardType::CHARACTER: UnlockFighter(amount, UnlockReasonAt(location), location); break;
         case RewardType::CUSTOM:
@@ -80,6 +76,27 @@ void GameData::PresentReward(RewardType type, std::optional<int> shown, bool has
         CanvasManager::Push(GlobalInfo::UIPopupReward, {type, *shown, std::move(callback)});
     else if (callback)
         callback();
+}
+
+int GameData::RecordPendingReward(PendingReward reward) {
+    std::vector<PendingReward>& pending = mSaveData.PendingRewards;
+    // Never one given before in the run, which an offer that ended may still name.
+    reward.Id = mNextPendingId;
+    for (const PendingReward& held : pending) reward.Id = std::max(reward.Id, held.Id + 1);
+    mNextPendingId = reward.Id + 1;
+    pending.push_back(std::move(reward));
+    DataChanged = true;
+    return pending.back().Id;
+}
+
+std::optional<PendingReward> GameData::TakePendingReward(int id) {
+    std::vector<PendingReward>& pending = mSaveData.PendingRewards;
+    const auto found = std::ranges::find(pending, id, &PendingReward::Id);
+    if (found == pending.end()) return {};
+    PendingReward taken = std::move(*found);
+    pending.erase(found);
+    DataChanged = true;
+    return taken;
 }
 
 void GameData::GainBooster(BoosterType type, int amount) {

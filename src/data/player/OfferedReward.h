@@ -1,40 +1,56 @@
-// A reward that a popup offers to multiply by a watched ad. The plain reward is the player's from the moment of the
-// offer, so that it reaches the disk with whatever paid for it; the choice then adds what its multiple lacks, once.
-// Analytics hear of the gold and diamonds when the choice is made, as one grant of the amount chosen.
+// A reward on offer, taken plain or multiplied by a watched ad, exactly once: only the first taking pays. A recorded
+// offer is in the player's save from the frame that won it until the frame that takes it, so a game that ends in
+// between pays it plain at its next start. Nothing is the player's before the choice.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "data/GameEnums.h"
+#include "data/player/PlayerRecord.h"
 #include "engine/base/Event.h"
 
 class OfferedReward {
 public:
-    // Grants the plain reward now, unless `paysPlain` is false: then the choice of the ad grants the whole, as for a
-    // fighter that has to be earned by an ad, and the plain choice grants nothing and need not complete it.
-    OfferedReward(RewardType type, int amount, std::string location, bool paysPlain = true);
+    using Pointer = std::shared_ptr<OfferedReward>;
+
+    // Written with whatever changed in the same frame, which is what earned it.
+    static Pointer Record(PendingReward terms);
+    // Kept only while it is offered: a reward that is not yet the player's, such as the daily gift before its claim.
+    // `onTaken` runs as it is taken, before its popup.
+    static Pointer Offer(PendingReward terms, Action onTaken = {});
+    // The recorded reward at `location` that no offer holds, to be offered again; none when there is none.
+    static Pointer Resume(std::string_view location);
+    // Pays every recorded reward that no offer holds, plain, with their reward popups one after the other.
+    static void PayLeftovers();
+    static bool HasLeftovers();
+
     OfferedReward(const OfferedReward&) = delete;
     OfferedReward& operator=(const OfferedReward&) = delete;
+    // A recorded reward that was not taken waits for `PayLeftovers`.
+    ~OfferedReward();
 
-    // Completes the grant as `GameData::ClaimReward` (type, `chosen`, ...) would have made it, `chosen` being the
-    // plain amount or its multiple: its popup, and then or at once `next`. Only the first choice counts.
-    void Settle(int chosen, const std::string& reason, bool hasPopup, Action next);
-    // The same without the popup: answers the amount it would show, none when it would show none.
-    std::optional<int> Complete(int chosen, const std::string& reason);
+    // Pays `amount`, the plain amount or a multiple of it, as `GameData::ClaimReward` would with this reason.
+    // Answers what its reward popup shows; none when that shows nothing or the reward is already taken.
+    std::optional<int> Take(int amount, const std::string& reason);
+    // The same, followed by its popup and then, or at once, `next`.
+    void Settle(int amount, const std::string& reason, bool hasPopup, Action next);
+    std::optional<int> TakePlain() { return Take(mTerms.Amount, mTerms.Reason); }
+    // Ends it with nothing paid.
+    void Withdraw();
 
-    RewardType Type() const { return mType; }
-    int Amount() const { return mAmount; }
-    bool IsSettled() const { return mSettled; }
+    const PendingReward& Terms() const { return mTerms; }
+    RewardType Type() const { return mTerms.Type; }
+    int Amount() const { return mTerms.Amount; }
+    // A fighter's id stays as it is.
+    int Multiplied(int multiplier) const;
+    bool IsOpen() const { return mOpen; }
 
 private:
-    std::optional<int> CompletePaid(int chosen, const std::string& reason);
+    OfferedReward(PendingReward terms, bool recorded, Action onTaken);
 
-    RewardType mType;
-    int mAmount;
-    std::string mLocation;
-    bool mPaysPlain;
-    // What the plain grant would show.
-    std::optional<int> mPlainShown;
-    bool mSettled = false;
+    PendingReward mTerms;
+    bool mRecorded;
+    Action mOnTaken;
+    bool mOpen = true;
 };

@@ -35,6 +35,15 @@ void AdsPackProgress::Fields(FieldList& fields) {
     fields.Add("adsWatched", adsWatched);
 }
 
+void PendingReward::Fields(FieldList& fields) {
+    fields.Add("Id", Id);
+    fields.Add("Type", Type);
+    fields.Add("Amount", Amount);
+    fields.Add("Reason", Reason);
+    fields.Add("Location", Location);
+    fields.Add("Multiple", Multiple);
+}
+
 void PlayerRecord::Fields(FieldList& fields) {
     fields.Add("SAVE_VERSION", SAVE_VERSION);
     fields.Add("SoftCurrency", SoftCurrency);
@@ -79,6 +88,7 @@ void PlayerRecord::Fields(FieldList& fields) {
     fields.Add("CurrentWatchPackAds", CurrentWatchPackAds);
     fields.Add("IsActivePackAds", IsActivePackAds);
     fields.Add("CounterShowPackAdsOffer", CounterShowPackAdsOffer);
+    fields.Add("PendingRewards", PendingRewards);
 }
 
 void PlayerRecord::Repair(int missionCount) {

@@ -49,6 +49,23 @@ struct AdsPackProgress {
     SerializableDictionary<int> adsWatched;
 };
 
+// A reward that the player has won and not yet chosen how to take: its offer pays it, or the next start pays it
+// plain.
+struct PendingReward {
+    void Fields(FieldList& fields);
+
+    // Unique among the pending ones.
+    int Id = 0;
+    RewardType Type = RewardType::ZENIE;
+    // A fighter's id for CHARACTER.
+    int Amount = 0;
+    // Analytics hear of the plain reward with these.
+    std::string Reason;
+    std::string Location;
+    // What a watched ad multiplies it by.
+    int Multiple = 1;
+};
+
 struct PlayerRecord {
     static constexpr int CURRENT_SAVE_VERSION = 4;
 
@@ -98,6 +115,7 @@ struct PlayerRecord {
     int CasinoSpinTime = 0;
     int CasinoSpecialStepClaim = 0;
     bool LocalPushHeroClaimed = false;
+    std::vector<PendingReward> PendingRewards;
     bool IsActiveCommingSoonPopup = false;
     SavedTime SpecialOfferTime;
     AdsPackProgress PromoAdsPackProgress;

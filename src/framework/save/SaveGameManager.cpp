@@ -96,20 +96,7 @@ Json SaveGameManager::Records() const {
     return records;
 }
 
-SaveGameManager::Hold SaveGameManager::HoldSaves() {
-    if (Hold held = mHold.lock()) return held;
-    Hold hold = std::make_shared<const bool>(true);
-    mHold = hold;
-    mHeldSince = Time::PreciseUnscaledNow();
-    return hold;
-}
-
-bool SaveGameManager::IsHeld() const {
-    return !mHold.expired() && Time::PreciseUnscaledNow() - mHeldSince < MaxHoldSeconds;
-}
-
 bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
-    if (IsHeld()) return false;
     bool written = false;
     bool failed = false;
     for (const Registry* registry : Select(mandatory, optional))

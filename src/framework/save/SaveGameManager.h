@@ -44,17 +44,9 @@ public:
     void RegisterMandatoryData(const std::string& name, ISaveData& data) { mMandatory.Add(name, data); }
     void RegisterOptionalData(const std::string& name, ISaveData& data) { mOptional.Add(name, data); }
 
-    // Keeps every save off the disk while one of its copies lives, so that what a grant took is not written before
-    // what it gives. It lapses after `MaxHoldSeconds` of real time, so that a grant that never comes cannot stop
-    // the saves.
-    using Hold = std::shared_ptr<const void>;
-    static constexpr double MaxHoldSeconds = 30;
-
     // Writes the registries that are asked for, have been loaded and have changed. True when something was
-    // written and nothing failed; what failed stays marked as changed. Writes nothing while a hold lasts.
+    // written and nothing failed; what failed stays marked as changed.
     bool Save(bool mandatory = true, bool optional = true, bool hasBackup = true);
-    Hold HoldSaves();
-    bool IsHeld() const;
     // A loaded record has changed since it was written.
     bool HasChanges() const { return mMandatory.NeedsSaving() || mOptional.NeedsSaving(); }
     // Gives every holder its record, from the backup if the main file is unreadable.
@@ -107,8 +99,6 @@ private:
     std::unique_ptr<SaveDisk> mDisk = std::make_unique<SaveDisk>();
     LoadReport mLastLoad;
     bool mWriteFailing = false;
-    std::weak_ptr<const void> mHold;
-    double mHeldSince = 0;
 };
 
 }  // namespace Corvane

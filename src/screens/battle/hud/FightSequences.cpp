@@ -1,5 +1,6 @@
 // The HUD's timed sequences: the call to fight, and the road from a knock-out to the result popup.
 #include "app/ScreenIds.h"
+#include "battle/BattleWinnings.h"
 #include "battle/camera/BattleCamera.h"
 #include "data/player/GameData.h"
 #include "engine/ui/Animator.h"
@@ -7,7 +8,6 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/hud/BattleMenu.h"
-#include "screens/battle/results/BattleWinnings.h"
 
 namespace {
 
@@ -44,7 +44,6 @@ Routine BattleMenu::ReadyFX(Action callback) {
 }
 
 void BattleMenu::ActEndFight(bool isPlayerWin) {
-    BattleWinnings::OnDecided(isPlayerWin);
     mIsFightOver = true;
     x2DamageNotice->SetActive(false);
     PauseButton->SetActive(false);

@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int MostStars = 3;
-// Each share of health that the side has kept earns a star.
-constexpr float StarHealthShares[] = {0.33f, 0.66f};
 constexpr int RatingWins[] = {3, 6, 9};
 
 }  // namespace
@@ -38,25 +35,12 @@ void ResultPopup::Fields(FieldList& fields) {
     fields.Optional("EventTag", EventTag);
 }
 
-void ResultPopup::CalculateMissionStar() {
-    const BattleInformation& side = BattleManager::I().PlayerInfo;
-    float health = 0, capacity = 0;
-    for (const Ref<BaseCharacter>& fighter : side.CharacterList) {
-        health += float(fighter->HP());
-        capacity += float(fighter->maxHP);
-    }
-    int stars = side.AliveCount();
-    for (const float share : StarHealthShares)
-        if (stars > 0 && health / capacity >= share) ++stars;
-    Session::I().MissionStar = std::min(stars, MostStars);
-}
-
-void ResultPopup::Present(std::shared_ptr<OfferedReward> prize) {
+void ResultPopup::Present(OfferedReward::Pointer prize) {
     mPrize = std::move(prize);
     mRewardType = mPrize->Type();
     mRewardAmount = mPrize->Amount();
     multipReward = GlobalInfo::ADSDoubleReward();
-    mViewAdsReward = mIsSettled = false;
+    mViewAdsReward = false;
 
     UpdateChangeReward();
 }
@@ -85,14 +69,14 @@ void ResultPopup::GrantPlain(Action next) {
 }
 
 void ResultPopup::ShowAds(std::string itemType, Action next) {
-    if (mIsSettled) return;
+    if (!IsOpen()) return;
     WatchAd(
         *this, LoadingIconAds,
         {.location = UIIdentifier, .itemType = std::move(itemType), .onEarned = [this, next] { GrantForAd(next); }});
 }
 
 void ResultPopup::GrantForAd(Action next) {
-    if (!Settle()) return;
+    if (!IsOpen()) return;
     mViewAdsReward = true;
     mPrize->Settle(Multiplied(AdMultiplier()), Reason("_ads"), true, std::move(next));
     DailyTaskManager::I().AddCounterWV();

@@ -1,9 +1,6 @@
-// What the two win popups share: a reward on show that can be taken plain or multiplied by an ad, and that is
-// settled once, however often and however fast the buttons are pressed. The plain reward is the player's already:
-// the battle granted it at its deciding blow.
+// What the two win popups share: the battle's prize on show, taken plain or multiplied by an ad, once, however often
+// and however fast the buttons are pressed. The prize waits in the save from the deciding blow to the choice.
 #pragma once
-
-#include <memory>
 
 #include "data/RewardData.h"
 #include "data/player/OfferedReward.h"
@@ -16,9 +13,8 @@ class Text;
 class ResultPopup : public BaseUIMenu {
 public:
     void Fields(FieldList& fields) override;
-
-    // Rates the player's side, from 0 to 3 stars, into `Session::MissionStar`.
-    static void CalculateMissionStar();
+    // A popup closed by another screen leaves its prize to be paid with the rewards that nothing offers.
+    void OnDisable() override { mPrize.reset(); }
 
     Ref<RewardView> Reward;
     // On the ad button: the multiplied amount, and the tag that names the multiplier.
@@ -30,16 +26,16 @@ public:
 
 protected:
     // Begins a showing of the battle's prize.
-    void Present(std::shared_ptr<OfferedReward> prize);
+    void Present(OfferedReward::Pointer prize);
     // Once this popup stands: the request for a rating or, when that is not due, the trial fighter's offer.
     static void OfferRatingOrFighter();
 
-    // True only the first time in a showing.
-    bool Settle() { return !std::exchange(mIsSettled, true); }
+    // The prize is still to be chosen.
+    bool IsOpen() const { return mPrize && mPrize->IsOpen(); }
     // The popup gives way to the reward's own, and `next` runs when that has closed.
     void GrantPlain(Action next);
-    // Completes the plain reward without its popup; answers what that popup would show.
-    std::optional<int> KeepPlain() { return mPrize->Complete(mRewardAmount, Reason("_normal")); }
+    // Takes the plain reward without its popup.
+    void KeepPlain() { mPrize->TakePlain(); }
     // Counts down to the ad. If that is watched while the reward is still open, it is granted likewise.
     void ShowAds(std::string itemType, Action next);
     // What a watched ad multiplies the reward by.
@@ -51,13 +47,12 @@ protected:
     // Only currency multiplies.
     int Multiplied(int multiplier) const;
 
-    std::shared_ptr<OfferedReward> mPrize;
+    OfferedReward::Pointer mPrize;
     RewardType mRewardType = RewardType::ZENIE;
     int mRewardAmount = 0;
     // The multiplier on show.
     int multipReward = 1;
     bool mViewAdsReward = false;
-    bool mIsSettled = false;
 
 private:
     void UpdateChangeReward();

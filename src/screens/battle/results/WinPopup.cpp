@@ -2,29 +2,16 @@
 
 #include "app/GameTracking.h"
 #include "app/GlobalInfo.h"
-#include "battle/BattleManager.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/player/GameData.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
 #include "screens/battle/results/BattleExit.h"
-#include "screens/battle/results/BattleWinnings.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/RewardView.h"
 #include "screens/menus/common/WatchAd.h"
 
 REGISTER_COMPONENT(WinPopup);
-
-namespace {
-
-// Nothing, for a mode that lists no reward.
-RewardData RewardOf(GameMode mode) {
-    const std::vector<RewardData>& rewards = GlobalInfo::I().GetConfigGameMode(mode).Rewards;
-    const size_t difficulty = size_t(GameData::I().GetDifficulty(mode));
-    return difficulty < rewards.size() ? rewards[difficulty] : RewardData();
-}
-
-}  // namespace
 
 void WinPopup::Fields(FieldList& fields) {
     ResultPopup::Fields(fields);
@@ -44,13 +31,13 @@ void WinPopup::Awake() {
 }
 
 void WinPopup::Init(const ScreenParams&) {
-    const std::shared_ptr<OfferedReward> prize = BattleWinnings::TakePrize();
+    OfferedReward::Pointer prize = BattleWinnings::Prize();
     if (GameData::I().CurrentGameMode() == GameMode::TOURNAMENT) {
         Pop();
         return BattleExit::Start(BattleExit::Way::Win, *this, ScreenIds::UIMenuTournament);
     }
 
-    Present(prize);
+    Present(std::move(prize));
     const bool isEmpty = mRewardAmount == 0;
     const bool isOnOffer = !isEmpty && !IsFighter();
     Reward->SetActive(!isEmpty);
@@ -65,32 +52,15 @@ void WinPopup::Init(const ScreenParams&) {
     if (!isOnOffer) Normal();
 }
 
-RewardData WinPopup::ModeReward() {
-    const GameMode mode = GameData::I().CurrentGameMode();
-    const RewardData reward = RewardOf(mode);
-    if (mode != GameMode::SURVIVAL) return {reward._Type, reward.CurrentAmount()};
-    const BattleManager& battle = BattleManager::I();
-    const int fallen = int(battle.NPCInfo.CharacterList.size()) - battle.NPCInfo.AliveCount();
-    return {reward._Type, GetZenieReward_Survival(reward, battle.defeatNumber, fallen)};
-}
-
-int WinPopup::GetZenieReward_Survival(const RewardData& reward, int beaten, int fallen) {
-    if (reward._Type != RewardType::ZENIE) return 0;
-    const int amount = reward.CurrentAmount();
-    if (beaten > 2) return amount * (2 * beaten - 2);
-    const int step = beaten == 2 ? 2 * amount : amount / 2;
-    return step * (beaten > 0 ? fallen + 1 : fallen);
-}
-
 void WinPopup::Normal() {
-    if (!Settle()) return;
+    if (!IsOpen()) return;
     GrantPlain([this] { ToMainMenu(); });
     DailyTaskManager::I().AddCounterCancelWV();
 }
 
-// The prize was the player's from the knock-out on, so it is kept.
+// Leaving takes what playing on plainly pays.
 void WinPopup::Skip() {
-    if (!Settle()) return;
+    if (!IsOpen()) return;
     KeepPlain();
     ToMainMenu();
 }

@@ -2,6 +2,7 @@
 // leaves for the fighter selection. A tournament win only moves the bracket on.
 #pragma once
 
+#include "battle/BattleWinnings.h"
 #include "screens/battle/results/ResultPopup.h"
 
 class Button;
@@ -14,9 +15,9 @@ public:
     void HandleSafeChoice() override;
 
     // What a survival run pays, given the mode's reward, the opponents beaten and those lying in the arena.
-    static int GetZenieReward_Survival(const RewardData& reward, int beaten, int fallen);
-    // What the battle that has just been won pays, as it is to be granted: nothing for a mode that lists no reward.
-    static RewardData ModeReward();
+    static int GetZenieReward_Survival(const RewardData& reward, int beaten, int fallen) {
+        return BattleWinnings::SurvivalGold(reward, beaten, fallen);
+    }
 
     Ref<Button> ButtonAds;
     // Takes the plain reward. It is hidden at first; the layout brings it back.

@@ -7,6 +7,7 @@
 #include "app/GameTracking.h"
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
+#include "battle/BattleWinnings.h"
 #include "data/modes/DailyTaskManager.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "engine/assets/Fields.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/results/BattleExit.h"
-#include "screens/battle/results/BattleWinnings.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
 #include "screens/menus/common/WatchAd.h"
@@ -25,7 +25,6 @@ REGISTER_COMPONENT(WinStoryPopup);
 
 namespace {
 
-constexpr int FirstStageWithAdFighter = 10;
 constexpr int FreeMultiplier = 2;
 constexpr Color MissedStarTint = Color::Hex(0x5f5596);
 
@@ -69,14 +68,14 @@ void WinStoryPopup::BindLeavingButton(Ref<Button> button, Step handler) {
 }
 
 void WinStoryPopup::Init(const ScreenParams&) {
-    const std::shared_ptr<OfferedReward> prize = BattleWinnings::TakePrize();
+    OfferedReward::Pointer prize = BattleWinnings::Prize();
     ShowStars();
     if (!prize) {
         Log::Error("Not support reward");
         Pop();
         return ToStoryMenu();
     }
-    Present(prize);
+    Present(std::move(prize));
     ChooseLayout();
     ChooseButtons();
     OfferRatingOrFighter();
@@ -115,19 +114,16 @@ Routine WinStoryPopup::CountdownTimeToActive() {
     ExitButton->SetActive(true);
 }
 
-bool WinStoryPopup::NeedsAd(RewardType reward, int stage) {
-    return reward == RewardType::CHARACTER && stage >= FirstStageWithAdFighter;
-}
-
 void WinStoryPopup::ChooseNormalReward() {
-    if (!Settle()) return;
+    if (!IsOpen()) return;
     if (!NeedsAd()) return GrantPlain(mNextAction);
+    mPrize->Withdraw();
     Pop();
     mNextAction();
 }
 
 void WinStoryPopup::Exit() {
-    if (mIsSettled) return;
+    if (!IsOpen()) return;
     ChooseNormalReward();
     DailyTaskManager::I().AddCounterCancelWV();
 }
@@ -139,9 +135,9 @@ void WinStoryPopup::HClaim() {
 
 void WinStoryPopup::OnClickNoAds() {
     if (IsFighter()) return ChooseNormalReward();
-    if (!Settle()) return;
+    if (!IsOpen()) return;
     const int doubled = Multiplied(FreeMultiplier);
-    mPrize->Complete(doubled, Reason("_normal"));
+    mPrize->Take(doubled, Reason("_normal"));
     CanvasManager::Push(ScreenIds::UIPopupReward, {mRewardType, doubled, mNextAction, true, mRewardAmount});
     Pop();
 }
@@ -150,7 +146,7 @@ void WinStoryPopup::OnClickAds() { ShowAds(StoryAdItemType(mRewardType, mRewardA
 
 void WinStoryPopup::TryClaimReward(Step next) {
     PlayMenuSound(MenuSoundIndex::CLICK);
-    if (mIsSettled) return;
+    if (!IsOpen()) return;
     mNextAction = [this, next] { (this->*next)(); };
     if (IsFighter() && !NeedsAd()) return ChooseNormalReward();
     const std::string text = IsFighter() ? "You have to watch an Ads to unlock this character!"

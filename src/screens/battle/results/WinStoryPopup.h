@@ -1,8 +1,9 @@
-// Closes a won story stage: it shows the stars and the stage's reward, completes that once and leaves. The battle
-// saved the story and granted the plain reward as it was won. From stage 10 on, a fighter is given only for an ad.
+// Closes a won story stage: it shows the stars and the stage's reward, pays that once as the player chooses and
+// leaves. The battle saved the story as it was won. From stage 10 on, a fighter is given only for an ad.
 #pragma once
 
 #include "app/Session.h"
+#include "data/modes/StoryRewards.h"
 #include "screens/battle/results/ResultPopup.h"
 
 class Animator;
@@ -15,7 +16,7 @@ public:
     void Awake() override;
     void Init(const ScreenParams& initParams) override;
     // Whether the reward of that stage is given only for an ad.
-    static bool NeedsAd(RewardType reward, int stage);
+    static bool NeedsAd(RewardType reward, int stage) { return StoryRewards::NeedsAd(reward, stage); }
 
     // For a layout with replay, exit and next-stage buttons. Each first asks whether to watch an ad.
     void OnRebornClicked() { TryClaimReward(&WinStoryPopup::Replay); }

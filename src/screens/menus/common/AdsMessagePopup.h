@@ -16,6 +16,8 @@ public:
     void Fields(FieldList& fields) override;
     void Awake() override;
     void Init(const ScreenParams& initParams) override;
+    // An offer closed without an answer lets go of what it offered.
+    void OnDisable() override { mNoCallback = mYesCallback = {}; }
     void HandleSafeChoice() override;
 
     // `amount` is the plain one; the watch button shows it multiplied.

@@ -34,8 +34,8 @@ void DailyGiftItem::Fields(FieldList& fields) {
     fields.Add("EventTag", EventTag);
 }
 
-void DailyGiftItem::Show(int day, int today, bool held) {
-    const bool isClaimed = day < today || (held && day == today);
+void DailyGiftItem::Show(int day, int today) {
+    const bool isClaimed = day < today;
     const RewardData gift =
         isClaimed ? GlobalInfo::I().GetConfigDailyReward().OriginReward[day] : DailyTaskManager::GiftOfDay(day);
     if (!Prize->Show(gift._Type, gift.CurrentAmount())) Log::Error("DailyGiftPopup UNKNOW REWARD TYPE");
@@ -46,7 +46,7 @@ void DailyGiftItem::Show(int day, int today, bool held) {
     EventTag->SetActive(GameIAP::I().IsRemoveAdsOffer() && !gift.IsFighter());
 
     NotificationEffect& pulse = *Obj().GetComponentInChildren<NotificationEffect>();
-    pulse.SetEnabled(day == today && (held || DailyTaskManager::I().HasDailyReward()));
+    pulse.SetEnabled(day == today && DailyTaskManager::I().HasDailyReward());
     if (!pulse.IsEnabled()) pulse.Obj().SetLocalScale(pulse.ScaleFrom);
 }
 
@@ -70,12 +70,7 @@ void DailyGiftPopup::Awake() {
 }
 
 void DailyGiftPopup::Init(const ScreenParams&) {
-    mHeld = {};
-    const std::optional<RewardData> gift = DailyTaskManager::I().GetCurrentDailyReward();
-    if (gift && DailyTaskManager::I().HasDailyReward() && OffersAd(*gift)) {
-        mHeldGift = *gift;
-        mHeld = DailyTaskManager::I().OfferDailyReward();
-    }
+    mOffer = DailyTaskManager::I().OfferDailyReward();
     UpdateUI();
 }
 
@@ -93,13 +88,12 @@ void DailyGiftPopup::HandleSafeChoice() { BackButton->Press(); }
 
 void DailyGiftPopup::UpdateUI() {
     const DailyTaskManager& daily = DailyTaskManager::I();
-    const bool held = bool(mHeld);
-    const int today = daily.GetDailyRewardClaimedTime() - (held ? 1 : 0);
+    const int today = daily.GetDailyRewardClaimedTime();
     const int days = int(GlobalInfo::I().GetConfigDailyReward().OriginReward.size());
-    for (int day = 0; day < days; ++day) DailyGift.at(day)->Show(day, today, held);
+    for (int day = 0; day < days; ++day) DailyGift.at(day)->Show(day, today);
 
-    const std::optional<RewardData> gift = held ? mHeldGift : daily.GetCurrentDailyReward();
-    const bool isDue = held || daily.HasDailyReward();
+    const std::optional<RewardData> gift = daily.GetCurrentDailyReward();
+    const bool isDue = mOffer && mOffer->IsOpen() && daily.HasDailyReward();
     const bool offersAd = isDue && OffersAd(*gift);
     ClaimCharButton->SetActive(isDue && !offersAd);
     ButtonClaimAds->SetActive(offersAd);
@@ -113,8 +107,8 @@ void DailyGiftPopup::UpdateUI() {
 }
 
 void DailyGiftPopup::ClaimAds() {
-    if (!mHeld) return;
-    const RewardData gift = mHeldGift;
+    if (!mOffer || !mOffer->IsOpen()) return;
+    const RewardData gift = DailyTaskManager::I().GetCurrentDailyReward().value_or(RewardData());
     const auto onEarned = [this] {
         Claim(AdMultiplier());
         DailyTaskManager::I().CountMultiplierVideo();
@@ -128,15 +122,9 @@ void DailyGiftPopup::ClaimAds() {
 }
 
 void DailyGiftPopup::Claim(int multiplier) {
-    if (const DailyTaskManager::Completion held = std::exchange(mHeld, {}))
-        held(multiplier);
-    else
-        DailyTaskManager::I().ClaimDailyReward(multiplier);
+    if (mOffer) DailyTaskManager::Take(*mOffer, multiplier);
     Pop();
 }
 
-// A gift that is already the player's is shown as it is kept.
-void DailyGiftPopup::Back() {
-    if (const DailyTaskManager::Completion held = std::exchange(mHeld, {})) held(1);
-    Pop();
-}
+// The gift stays to be claimed.
+void DailyGiftPopup::Back() { Pop(); }

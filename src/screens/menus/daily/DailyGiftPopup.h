@@ -1,5 +1,5 @@
 // The calendar of daily gifts. Today's is claimed as it is, or multiplied by an ad; either way the popup closes.
-// While an ad is on offer, the gift is the player's as the popup opens, and the choice adds the ad's share.
+// Leaving it without a claim leaves the gift for later.
 #pragma once
 
 #include "data/RewardData.h"
@@ -15,8 +15,8 @@ class Text;
 class DailyGiftItem : public BaseUIComp {
 public:
     void Fields(FieldList& fields) override;
-    // Days count from 0. `today` is the first gift not yet claimed, or the one just claimed while `held`.
-    void Show(int day, int today, bool held);
+    // Days count from 0. `today` is the first gift not yet claimed.
+    void Show(int day, int today);
 
     Ref<RewardView> Prize;
     Ref<Text> ClaimText;
@@ -52,7 +52,6 @@ private:
     static bool OffersAd(const RewardData& gift);
 
     RoutineHandle mReveal;
-    // Today's gift, claimed as the popup opened, until the choice completes it.
-    DailyTaskManager::Completion mHeld;
-    RewardData mHeldGift;
+    // Today's gift, until the choice claims it.
+    OfferedReward::Pointer mOffer;
 };

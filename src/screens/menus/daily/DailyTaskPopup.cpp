@@ -120,10 +120,10 @@ void DailyTaskPopup::Claim(int missionId) {
         daily.ClaimMisson(missionId, 1);
         return;
     }
-    const DailyTaskManager::Completion claim = daily.OfferMission(missionId);
+    const OfferedReward::Pointer claim = daily.OfferMission(missionId);
     if (!claim) return;
     const Action decline = [claim] {
-        claim(1);
+        DailyTaskManager::Take(*claim, 1);
         DailyTaskManager::I().AddCounterCancelWV();
     };
     const Action accept = [this, missionId, claim] { ShowAdsDoubleReward(missionId, claim); };
@@ -134,11 +134,11 @@ void DailyTaskPopup::Claim(int missionId) {
         ->SetReward(reward._Type, reward.CurrentAmount(), AdMultiplier);
 }
 
-void DailyTaskPopup::ShowAdsDoubleReward(int missionId, const DailyTaskManager::Completion& claim) {
+void DailyTaskPopup::ShowAdsDoubleReward(int missionId, const OfferedReward::Pointer& claim) {
     const RewardData reward = RewardOf(missionId);
-    const Action claimPlain = [claim] { claim(1); };
+    const Action claimPlain = [claim] { DailyTaskManager::Take(*claim, 1); };
     const Action claimMultiplied = [claim] {
-        claim(AdMultiplier);
+        DailyTaskManager::Take(*claim, AdMultiplier);
         DailyTaskManager::I().CountMultiplierVideo();
     };
     ShowRewardAd(*this, {.location = UIIdentifier,

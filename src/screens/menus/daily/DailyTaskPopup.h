@@ -18,7 +18,7 @@ public:
 
     void UpdateUI();
     void UpdateAdsButton(bool available);
-    void ShowAdsDoubleReward(int missionId, const DailyTaskManager::Completion& claim);
+    void ShowAdsDoubleReward(int missionId, const OfferedReward::Pointer& claim);
     void ShowAdsRefreshTask();
 
     // Copied for each task, beside itself.

@@ -7,6 +7,7 @@
 #include "data/modes/DailyTaskManager.h"
 #include "data/packs/GameIAP.h"
 #include "data/player/GameData.h"
+#include "data/player/OfferedReward.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/ui/Image.h"
@@ -107,9 +108,15 @@ void MainMenu::Init(const ScreenParams&) {
     Hero->Show(PlayersFighter());
     UpdateShowPack();
     UpdatePromoBonus();
+    // What an earlier run won and left unchosen, when the game ended or another screen took over.
+    OfferedReward::PayLeftovers();
 }
 
-void MainMenu::Update() { MenuTutorial::OfferOnMainMenu(*this); }
+void MainMenu::Update() {
+    MenuTutorial::OfferOnMainMenu(*this);
+    // What a screen that another took over left unchosen, once the player is back here.
+    if (OfferedReward::HasLeftovers() && CanvasManager::GetCurrentMenu().Get() == this) OfferedReward::PayLeftovers();
+}
 
 void MainMenu::ABTestChange() {
     const bool shown = !GameRemoteConfig::I().ChangeImageADS;

@@ -3,6 +3,7 @@
 #include "app/GameAds.h"
 #include "app/GlobalInfo.h"
 #include "app/Session.h"
+#include "data/modes/StoryRewards.h"
 #include "data/player/GameData.h"
 #include "data/remote/GameRemoteConfig.h"
 #include "data/tables/ConfigDataManager.h"
@@ -26,28 +27,15 @@ REGISTER_COMPONENT(StoryModeMenu);
 
 namespace {
 
-// A stage whose fighter the player already has pays what the stage this many places earlier does.
-constexpr int FallbackDistance = 3;
-
 const std::vector<StoryModeMission>& Stages() { return GlobalInfo::I().GetConfigStoryMode().Data; }
 int StageCount() { return int(Stages().size()); }
 // The number of stages won, which is also the index of the next.
 int Progress() { return GameData::I().GetStoryModeProgress(); }
 
-bool AwardsLockedFighter(const StoryModeMission& stage) {
-    return stage.Reward.IsFighter() && !GameData::I().IsUnlockedFighter(stage.Reward.OriginAmount());
-}
-
 }  // namespace
 
 RewardData StoryModeMenu::GetMissionReward(const StoryModeMission& mission) {
-    if (AwardsLockedFighter(mission)) return mission.Reward;
-    const RewardData& alternative = mission.AlternativeReward;
-    if (mission.MissionID < Progress()) return alternative;
-    const RewardData reward =
-        mission.IsBoss ? RewardData(alternative._Type, StoryModeMissionItem::BossAmount(mission)) : mission.Reward;
-    if (!reward.IsFighter()) return reward;
-    return mission.MissionID < FallbackDistance ? alternative : Stages()[mission.MissionID - FallbackDistance].Reward;
+    return StoryRewards::GetMissionReward(mission);
 }
 
 void StoryModeMenu::SetNextMission(const StoryModeMission& nextConfig) { Session::I().CurrentMission = nextConfig; }
@@ -146,7 +134,7 @@ void StoryModeMenu::ShowLockedStage(const StoryModeMission& stage) {
 }
 
 void StoryModeMenu::OfferRewardForAd(const StoryModeMission& stage) {
-    const bool unlocks = AwardsLockedFighter(stage);
+    const bool unlocks = StoryRewards::AwardsLockedFighter(stage);
     const RewardData reward = unlocks ? stage.Reward : stage.AlternativeReward;
     const ScreenParams params{unlocks ? "UNLOCK FIGHTER" : "ADS REWARD", unlocks ? "" : "Watch ADS To Reward", Action(),
                               [this, reward] { ShowAds(reward._Type, reward.OriginAmount()); }};

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "data/modes/StoryRewards.h"
 #include "data/tables/ConfigStoryMode.h"
 #include "engine/draw/Sprite.h"
 #include "framework/ui/BaseUIComp.h"
@@ -15,12 +16,7 @@ class Text;
 
 class StoryModeMissionItem : public BaseUIComp {
 public:
-    static constexpr int AlternativeRewardBossMultiply = 3;
-
-    // What a first win over a boss that the player already has pays, in the alternative reward's unit.
-    static int BossAmount(const StoryModeMission& stage) {
-        return AlternativeRewardBossMultiply * stage.AlternativeReward.OriginAmount();
-    }
+    static int BossAmount(const StoryModeMission& stage) { return StoryRewards::BossAmount(stage); }
     // Leaves the story map for the tournament.
     static void GoToModeTournamentGame();
 

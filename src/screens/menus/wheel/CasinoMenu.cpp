@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/save/SaveGameManager.h"
 #include "framework/ui/CanvasManager.h"
 #include "screens/battle/tutorial/MenuTutorial.h"
 #include "screens/menus/common/MenuButtons.h"
@@ -62,11 +61,6 @@ void CasinoMenu::Init(const ScreenParams&) {
     UpdateReward();
     UpdateButtons();
     Milestones->Refresh();
-}
-
-// The game has written its save by the time this screen hears of the quit.
-void CasinoMenu::OnApplicationQuit() {
-    if (Interrupt()) SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*hasBackup=*/false);
 }
 
 void CasinoMenu::HandleSafeChoice() { BackButton->Press(); }
@@ -153,7 +147,6 @@ void CasinoMenu::GetReward() {
         mWinnings->Pay(1);
         Wheel->Paint();
     } else if (AdsManager::I().IsRewardAvailable()) {
-        mWinnings->OfferMultiple();
         RewardedAds::OfferMultiplied(
             prize.type, prize.amount(), [this, winnings = mWinnings] { ChoseNormalReward(winnings); },
             [this, winnings = mWinnings] { ShowAdsDoubleReward(winnings); });
@@ -186,7 +179,7 @@ Action CasinoMenu::BackMenuTutorial() {
     };
 }
 
-bool CasinoMenu::Interrupt() {
+void CasinoMenu::Interrupt() {
     if (std::exchange(mIsSpinning, false)) *GlobalInfo::IsLockInput = false;
-    return mWinnings && mWinnings->Settle();
+    mWinnings.reset();
 }

@@ -27,7 +27,6 @@ public:
     void Init(const ScreenParams& initParams) override;
     void Update() override { UpdateButtons(); }
     void OnDisable() override { Interrupt(); }
-    void OnApplicationQuit() override;
     void HandleSafeChoice() override;
 
     Ref<CasinoWheel> Wheel;
@@ -56,8 +55,8 @@ private:
     void ChoseNormalReward(const Winnings& winnings);
     void ShowAdsDoubleReward(const Winnings& winnings);
     Action BackMenuTutorial();
-    // Ends the spin and pays what is owed. False when nothing was.
-    bool Interrupt();
+    // Ends the spin. What it has won and not paid is paid with the rewards that nothing offers.
+    void Interrupt();
 
     bool mIsSpinning = false;
     Winnings mWinnings;

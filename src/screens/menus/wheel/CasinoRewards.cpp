@@ -82,6 +82,17 @@ void CasinoRewards::ReplaceSpentRewards() {
     *sOnlyCurrencies = std::ranges::all_of(table, &CasinoRewardConfig::IsCurrency);
 }
 
+std::vector<CasinoRewardConfig> CasinoRewards::PrizesOf(std::span<const int> sectors) {
+    Table table = CurrentRewards();
+    std::vector<CasinoRewardConfig> prizes;
+    for (const int sector : sectors) {
+        prizes.push_back(table[sector]);
+        if (!table[sector].IsCurrency())
+            table[sector].ChangeReward(CurrencyTable[sector].type, CurrencyTable[sector].originAmount);
+    }
+    return prizes;
+}
+
 void CasinoRewards::UpdatePercentage(std::span<const int> newRates) {
     for (size_t sector = 0; sector < newRates.size(); ++sector) sCharacterCasino->at(sector).chance = newRates[sector];
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "data/GameEnums.h"
 #include "engine/base/RunLocal.h"
@@ -40,6 +41,8 @@ public:
     // The table on the wheel: the character table, until it holds only currencies.
     static Table& CurrentRewards() { return *sOnlyCurrencies ? *sCurrencyCasino : *sCharacterCasino; }
     static void ReplaceSpentRewards();
+    // The prizes that the sectors give in turn, each that is not a currency replaced as its grant replaces it.
+    static std::vector<CasinoRewardConfig> PrizesOf(std::span<const int> sectors);
     // Rewrites the chances of the character table.
     static void UpdatePercentage(std::span<const int> newRates);
 

@@ -1,6 +1,7 @@
 #include "screens/menus/wheel/CasinoWinnings.h"
 
 #include "app/GameTracking.h"
+#include "app/GlobalInfo.h"
 #include "app/ScreenIds.h"
 #include "data/Saturate.h"
 #include "data/modes/DailyTaskManager.h"
@@ -16,66 +17,52 @@ const char* CasinoWinnings::SpinTypeToTrackingType(SpinType type) {
     return "casino_unknown";
 }
 
+// Analytics know a single spin's prize by the spin as the reason and the screen as the location, and those of a
+// ten-spin the other way round.
 CasinoWinnings::CasinoWinnings(SpinType type) : mType(type) {
     if (IsTenSpin()) {
         const CasinoRewards::TenSectors sectors = CasinoRewards::Spin10X();
         mSectors.assign(sectors.begin(), sectors.end());
     } else {
         mSectors = {CasinoRewards::RandomReward()};
-        Track(FirstPrize());
     }
+    mPrizes = CasinoRewards::PrizesOf(mSectors);
+    const std::string reason = IsTenSpin() ? ScreenIds::UIMenuCasino : SpinTypeToTrackingType(type);
+    const std::string location = IsTenSpin() ? SpinTypeToTrackingType(type) : ScreenIds::UIMenuCasino;
+    for (const CasinoRewardConfig& prize : mPrizes)
+        mOffers.push_back(OfferedReward::Record(
+            {.Type = prize.type,
+             .Amount = prize.amount(),
+             .Reason = reason,
+             .Location = location,
+             .Multiple = prize.IsCurrency() && !IsTenSpin() ? GlobalInfo::ADSDoubleReward() : 1}));
+    if (!IsTenSpin()) Track(FirstPrize());
     DailyTaskManager::I().UpdateMissionProgress(DailyMission::Spin, int(mSectors.size()));
     GameData::I().AddCasinoSpinTime(int(mSectors.size()));
 }
 
 void CasinoWinnings::Pay(int multiplier, Action onClosed) {
-    Grant(multiplier, SpinTypeToTrackingType(mType), ScreenIds::UIMenuCasino, true, std::move(onClosed));
+    Grant(0, multiplier, SpinTypeToTrackingType(mType), true, std::move(onClosed));
 }
 
-// Analytics know this grant, and those of a ten-spin, by the screen as the reason and the spin as the location.
 void CasinoWinnings::PayAfterFailedAd(Action onClosed) {
-    Grant(1, ScreenIds::UIMenuCasino, SpinTypeToTrackingType(mType), true, std::move(onClosed));
-}
-
-void CasinoWinnings::OfferMultiple() {
-    if (mPaid || mOffer) return;
-    mOffer.emplace(FirstPrize().type, FirstPrize().amount(), ScreenIds::UIMenuCasino);
-    mHold.reset();
+    Grant(0, 1, ScreenIds::UIMenuCasino, true, std::move(onClosed));
 }
 
 std::vector<CasinoRewardConfig> CasinoWinnings::PayTen() {
-    std::vector<CasinoRewardConfig> prizes;
-    if (std::exchange(mPaid, true)) return prizes;
-    mHold.reset();
-    for (const int sector : mSectors) {
-        const CasinoRewardConfig& prize = prizes.emplace_back(CasinoRewards::CurrentRewards()[sector]);
-        GameData::I().ClaimReward(prize.type, prize.amount(), ScreenIds::UIMenuCasino, SpinTypeToTrackingType(mType),
-                                  false);
-        if (!prize.IsCurrency()) CasinoRewards::ReplaceSpentRewards();
-        Track(prize);
+    if (!mOffers.back()->IsOpen()) return {};
+    for (size_t index = 0; index < mPrizes.size(); ++index) {
+        Grant(index, 1, ScreenIds::UIMenuCasino, false, {});
+        Track(mPrizes[index]);
     }
-    return prizes;
+    return mPrizes;
 }
 
-bool CasinoWinnings::Settle() {
-    if (mPaid) return false;
-    if (IsTenSpin())
-        PayTen();
-    else
-        Grant(1, SpinTypeToTrackingType(mType), ScreenIds::UIMenuCasino, false, {});
-    return true;
-}
-
-void CasinoWinnings::Grant(int multiplier, const std::string& reason, const std::string& location, bool hasPopup,
-                           Action onClosed) {
-    if (std::exchange(mPaid, true)) return;
-    mHold.reset();
-    if (mOffer)
-        return mOffer->Settle(SaturatedProduct(mOffer->Amount(), multiplier), reason, hasPopup, std::move(onClosed));
-    const CasinoRewardConfig prize = FirstPrize();
-    GameData::I().ClaimReward(prize.type, SaturatedProduct(prize.amount(), multiplier), reason, location, hasPopup,
-                              std::move(onClosed));
-    if (!prize.IsCurrency()) CasinoRewards::ReplaceSpentRewards();
+void CasinoWinnings::Grant(size_t index, int multiplier, const std::string& reason, bool hasPopup, Action onClosed) {
+    OfferedReward& offer = *mOffers.at(index);
+    if (!offer.IsOpen()) return;
+    offer.Settle(offer.Multiplied(multiplier), reason, hasPopup, std::move(onClosed));
+    if (!mPrizes[index].IsCurrency()) CasinoRewards::ReplaceSpentRewards();
 }
 
 void CasinoWinnings::Track(const CasinoRewardConfig& prize) const {
