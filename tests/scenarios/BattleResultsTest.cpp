@@ -329,6 +329,16 @@ TEST_F(BattleResults, TheCountdownRunsOnWithoutAnAdAndCanBeHurried) {
     EXPECT_TRUE(Session::I().IsUnloadScene);
 }
 
+// What it has beaten waits in the save from each loss, until a revive takes the loss back.
+TEST_F(BattleResults, ASurvivalLossIsPaidOnlyIfNoReviveFollows) {
+    Fight("SURVIVAL 0 1");
+    Do("set p2.hp 0; wait 2; set p1.hp 0; until Popup/LosePopup 10");
+    ASSERT_EQ(Record().PendingRewards().size(), 1u);
+    EXPECT_EQ(Record().PendingRewards()[0].Reason, "survival_normal");
+    Battle().Reborn();
+    EXPECT_TRUE(Record().PendingRewards().empty());
+}
+
 TEST_F(BattleResults, ASurvivalRunThatBeatSomeonePaysOutWhenItIsLost) {
     for (const bool revived : {false, true}) {
         Restart();

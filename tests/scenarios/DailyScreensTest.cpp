@@ -26,6 +26,14 @@ protected:
 
 TEST_F(DailyScreensTest, AWeekOfGiftsEndsWithTheFighter) {
     Start(WithAdOffers);
+    // Back leaves the gift to be opened and claimed.
+    OpenGift();
+    Do("back; wait 0.5");
+    EXPECT_TRUE(DailyTaskManager::I().HasDailyReward());
+    EXPECT_EQ(DailyTaskManager::I().GetDailyRewardClaimedTime(), 0);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_NE(TopScreen(), "Popup/RewardPopup");
+
     OpenGift();
     EXPECT_FALSE(CanPress("ButtonClaim"));
     Do("wait 3; tap ButtonClaim");
