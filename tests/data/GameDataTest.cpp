@@ -84,6 +84,8 @@ TEST_F(PlayerData, OlderAndDamagedRecordsAreRepaired) {
         {R"({"NextCasinoTime":"02/30/2031 10:00:00"})", "NextCasinoTime", R"("01/01/2029)"},
         {R"({"NextCasinoTime":"2/28/2031 9:05:00"})", "NextCasinoTime", R"("02/28/2031 09:05:00")"},
         {R"({"SpecialOfferTime":"soon"})", "SpecialOfferTime", R"("01/02/2030 12:00)"},
+        {R"({"PendingRewards":[{"Id":1,"Type":9},{"Id":2,"Amount":-5},{"Id":3,"Type":1,"Amount":5}]})",
+         "PendingRewards", R"([{"Id":3,"Type":1,"Amount":5,)"},
     };
     for (const auto& [saved, key, repaired] : cases) {
         Player().SetData(saved);

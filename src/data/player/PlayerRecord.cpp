@@ -106,6 +106,10 @@ void PlayerRecord::Repair(int missionCount) {
         *count = std::max(*count, 0);
     for (int& count : BoosterNum) count = std::max(count, 0);
     for (float* volume : {&SoundVolumeStatus, &MusicVolumeStatus}) *volume = std::clamp(*volume, 0.0f, 1.0f);
+    // Nothing could pay or show a reward of no kind, or less than none.
+    std::erase_if(PendingRewards, [](const PendingReward& reward) {
+        return unsigned(reward.Type) >= unsigned(RewardTypeCount) || reward.Amount < 0;
+    });
     for (SavedTime* cooldown : {&NextCasinoTime, &NextFreeChestTime, &NextFreeZenieTime, &NextFreeDiamondTime})
         if (!cooldown->time) cooldown->time = Utility::GetCurrentTime() - std::chrono::years(1);
     SAVE_VERSION = CURRENT_SAVE_VERSION;
