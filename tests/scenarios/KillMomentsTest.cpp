@@ -15,7 +15,7 @@ namespace {
 // What the player keeps, as far as the moments below can change it, and what analytics heard of the currencies.
 struct Holdings {
     int gold, diamonds, stagesWon, stars, round, rewardedAds, goldAds;
-    bool isFreeSpinSpent;
+    bool isFreeSpinSpent, isInTournament;
     std::vector<std::string> earned;
 
     static Holdings Now(const std::vector<Json>& earnEvents) {
@@ -32,6 +32,7 @@ struct Holdings {
                 AdsManager::I().GetRewardAdsViewNumber(),
                 DailyTaskManager::I().GetCounterCoinAds(),
                 player.NextCasinoTime() > Utility::GetCurrentTime(),
+                TournamentManager::I().IsInTournament(),
                 std::move(earned)};
     }
     bool operator==(const Holdings&) const = default;
@@ -94,6 +95,14 @@ public:
         Fight("TOURNAMENT 0 1");
         Do("set p2.hp 0; wait 1");
     }
+    void WinATournamentsFinal() {
+        TournamentManager& tournament = TournamentManager::I();
+        GameRemoteConfig::I().RemoveInterstitial = true;
+        tournament.EnterTournament(std::array{0});
+        while (tournament.CurrentRound() < TournamentManager::ChampionRound - 1) tournament.OnMatchResult(true);
+        Fight(fmt::format("TOURNAMENT 0 {}", tournament.GetOpponent().value()));
+        Do("set p2.hp 0; wait 1");
+    }
 
 protected:
     void Reach() {
@@ -140,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"ASurvivalRunsLosePopup", &KillMoments::LoseASurvivalRun,
                "until Popup/WinPopup 8; wait 3.2; back; until Popup/RewardPopup 3; wait 0.5; back; "
                "until ChooseFighter 9"},
-        Moment{"ATournamentsDecidingBlow", &KillMoments::DecideATournamentRound, "until TournamentMenu 20"}),
+        Moment{"ATournamentsDecidingBlow", &KillMoments::DecideATournamentRound, "until TournamentMenu 20"},
+        Moment{"ATournamentsFinal", &KillMoments::WinATournamentsFinal,
+               "until TournamentMenu 20; wait 3; tap ClaimButton; wait 3.5; tap ButtonNo; "
+               "until Popup/RewardPopup 3; wait 0.5; back"}),
     [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace
