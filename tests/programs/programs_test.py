@@ -152,8 +152,12 @@ class InAWindow(ProgramTest):
 
     def setUp(self):
         super().setUp()
-        server = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", stdout=subprocess.PIPE)
-        self.env["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
+        self.env["DISPLAY"] = self.server("-noreset")
+
+    def server(self, *options):
+        """The display of an X server of its own, started with those options."""
+        server = self.start("Xvfb", "-displayfd", "1", *options, "-screen", "0", "1280x720x24", stdout=subprocess.PIPE)
+        return ":" + server.stdout.readline().decode().strip()
 
     def xdotool(self, words):
         return output("xdotool", *words.split(), env=self.env, text=True, timeout=PATIENCE_SECONDS).strip()
@@ -249,6 +253,23 @@ class InAWindow(ProgramTest):
                     if game.poll() is None:
                         os.killpg(game.pid, signal.SIGKILL)
                         game.wait()
+
+    def test_the_box_shows_once_the_window_has_closed_as_the_last_client_of_a_bare_server(self):
+        # Such a server resets then, which drops a client that connects meanwhile; this one ends instead, every time.
+        self.env["DISPLAY"] = self.server("-terminate")
+        content = install(self.folder / "installed")
+        menu = content / "UI/MainMenu.json"
+        menu.write_bytes((content / "UI/GameModeMenu.json").read_bytes().ljust(menu.stat().st_size))
+        log = self.folder / "game.log"
+        with log.open("w") as stderr:
+            game = self.start(self.folder / "installed/bin/inkfist", *self.data, stderr=stderr, start_new_session=True)
+        self.addCleanup(lambda: game.poll() is None and os.killpg(game.pid, signal.SIGKILL))
+        self.assertIn("Damaged: UI/MainMenu.json", self.last_word(log))
+        box = self.named_window("Inkfist")
+        time.sleep(1)
+        self.assertIsNone(game.poll(), "the box waits for the player")
+        self.xdotool(f"windowfocus --sync {box} key Return")
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 1)
 
     def last_word(self, log):
         """The line that the game ends with on standard error, which it writes before it shows the box."""

@@ -24,6 +24,9 @@ size_t BytesOf(std::string_view text, size_t characters) {
     return at;
 }
 
+// The holds on SDL's video that closed windows left for the box.
+int gKeptDisplays = 0;
+
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 class Lines {
@@ -105,7 +108,11 @@ void ReportEnd(const std::string& program, const std::string& problem) {
     fmt::print(stderr, "{}: {}\n", program, problem);
     std::fflush(stderr);
     // Asked with no display, a box might still try helpers that only complain on standard error.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Inkfist", BoxText(problem).c_str(), nullptr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Inkfist", BoxText(problem).c_str(), nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    for (; gKeptDisplays > 0; --gKeptDisplays) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void KeepDisplayForReport() { ++gKeptDisplays; }

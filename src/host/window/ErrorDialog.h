@@ -14,6 +14,11 @@ inline constexpr size_t BoxColumns = 90;
 // closes it. Without a desktop there is no box, and it returns at once.
 void ReportEnd(const std::string& program, const std::string& problem);
 
+// For a window that closes because the run has failed: passes on the caller's hold on SDL's video, whose connection
+// to the display then stays open until ReportEnd has shown its box. A bare X server resets when its last client
+// leaves, and drops a client that connects meanwhile, such as the box.
+void KeepDisplayForReport();
+
 // The problem as the box says it: a sentence, in lines of at most `columns` characters. Lines break at spaces; a
 // word longer than a line also breaks after its path separators, and where the line ends. Nothing is left out but
 // spaces.

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "host/system/WarmHeap.h"
+#include "host/window/ErrorDialog.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Mesa keeps memory in its drivers' globals, which LeakSanitizer takes for leaks once they are unloaded.
@@ -34,7 +36,8 @@ bool FellBackOnNoDisplay() {
 
 }  // namespace
 
-GlWindow::VideoSystem::VideoSystem(Mode mode) {
+GlWindow::VideoSystem::VideoSystem(Mode mode)
+    : onDisplay(mode != Mode::Offscreen), unwinding(std::uncaught_exceptions()) {
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -52,7 +55,13 @@ GlWindow::VideoSystem::VideoSystem(Mode mode) {
     }
 }
 
-GlWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+GlWindow::VideoSystem::~VideoSystem() {
+    // A window that a fault closes keeps the display connected for the box that tells of the fault.
+    if (onDisplay && std::uncaught_exceptions() > unwinding)
+        KeepDisplayForReport();
+    else
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 GlWindow::GlWindow(const char* title, glm::ivec2 size, Mode mode)
     : mVideo(mode), mWindow(nullptr, SDL_DestroyWindow), mContext(nullptr, SDL_GL_DeleteContext) {

@@ -30,6 +30,10 @@ private:
     struct VideoSystem {
         explicit VideoSystem(Mode mode);
         ~VideoSystem();
+
+        // Whether it is on a display, and the exceptions already in flight when it started.
+        bool onDisplay;
+        int unwinding;
     };
 
     VideoSystem mVideo;
