@@ -55,6 +55,7 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::OnDisable() {
+    BattleWinnings::OnClosed();
     ShowMenuCamera(true);
     // The battle may end in slow motion.
     Time::SetScale(1);

@@ -101,6 +101,8 @@ void BattleWinnings::OnRevived() {
     *sDecision = {};
 }
 
+void BattleWinnings::OnClosed() { sDecision->prize.reset(); }
+
 bool BattleWinnings::PaysOutOnLoss() {
     const BattleManager& battle = BattleManager::I();
     return GameData::I().CurrentGameMode() == GameMode::SURVIVAL && battle.IsReborned() && battle.defeatNumber > 0;

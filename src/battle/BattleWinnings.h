@@ -12,6 +12,8 @@ namespace BattleWinnings {
 void OnDecided(bool playerWon);
 // The fight goes on.
 void OnRevived();
+// A prize that no popup took is paid with the rewards that nothing offers.
+void OnClosed();
 // A survival run lost with no revive left pays what it has beaten.
 bool PaysOutOnLoss();
 // This battle's prize on offer, for its popup: none for a tournament round, and for a story reward that is neither

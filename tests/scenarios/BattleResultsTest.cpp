@@ -339,6 +339,15 @@ TEST_F(BattleResults, ASurvivalLossIsPaidOnlyIfNoReviveFollows) {
     EXPECT_TRUE(Record().PendingRewards().empty());
 }
 
+// The first match leaves for the main menu without the win popup, which pays what was won plain.
+TEST_F(BattleResults, AFirstMatchOfSurvivalPaysWhatItBeatOnTheMainMenu) {
+    Fight("SURVIVAL 0 1", 1);
+    const int gold = Gold();
+    Do("set p2.hp 0; wait 2; set p1.hp 0; until Popup/LosePopup 10; until MainMenu 15; until Popup/RewardPopup 5");
+    EXPECT_GT(Gold(), gold);
+    EXPECT_TRUE(Record().PendingRewards().empty());
+}
+
 TEST_F(BattleResults, ASurvivalRunThatBeatSomeonePaysOutWhenItIsLost) {
     for (const bool revived : {false, true}) {
         Restart();
