@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(SaveWrites, ADraggedSliderIsWrittenOnceWhenItIsLetGo) {
+TEST_F(SaveWrites, ADraggedSliderIsWrittenWhenItIsLetGoNotEveryFrame) {
     struct Case {
         const char* popup;
         const char* slider;
@@ -67,10 +67,12 @@ TEST_F(SaveWrites, ADraggedSliderIsWrittenOnceWhenItIsLetGo) {
                           Case{"the pause", "MusicSlider", &GameData::GetMusicStatus}}) {
         SCOPED_TRACE(c.popup);
         Do("returning; until MainMenu");
-        if (c.popup == std::string("the settings"))
+        if (c.popup == std::string("the settings")) {
             Do("open Popup/SettingPopup; wait 0.5");
-        else
-            Begin(), Do("tap PauseButton; wait 0.5");
+        } else {
+            Begin();
+            Do("tap PauseButton; wait 0.5");
+        }
         const float before = (GameData::I().*c.volume)();
         const std::shared_ptr<Steps> steps = NoteSteps();
         Do(fmt::format("drag {} -120 2", c.slider));
