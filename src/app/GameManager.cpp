@@ -138,19 +138,27 @@ Routine GameManager::CRAutoSave() {
     }
 }
 
-// What a frame gave or took is on the disk when it ends, in one write. After a write that failed, the autosave
-// tries again.
+// What a frame gave or took is handed to the writer when it ends, in one write. After a write that failed, the
+// autosave tries again.
 Routine GameManager::CRSaveChanges() {
-    const SaveGameManager& store = SaveGameManager::I();
+    SaveGameManager& store = SaveGameManager::I();
     while (true) {
         co_await EndOfFrame();
-        if (store.HasChanges() && !store.IsWriteFailing()) SaveChanges();
+        store.TakeFinishedWrites();
+        if (store.HasChanges() && !store.IsWriteFailing())
+            SaveChanges();
+        else if (store.IsWriteFailing())
+            TellWriteFailure();
     }
 }
 
-// The player hears of a failed write in the menus: the autosave tries again there after a battle.
 void GameManager::SaveChanges() {
     SaveGameManager::I().Save();
+    TellWriteFailure();
+}
+
+// The player hears of a failed write in the menus: the autosave tries again there after a battle.
+void GameManager::TellWriteFailure() {
     if (HasVisitedMainMenu() && !Session::I().Battle) SaveNotices::TellWriteFailure();
 }
 
@@ -158,6 +166,8 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         DailyTaskManager::I().AddCounterOutGameOnDay();
         SaveOnInterrupt();
+        // A suspended game may be ended without another word.
+        SaveGameManager::I().Flush();
         if (mInited) mLastInterruptTime = Utility::GetCurrentTimeSecond();
         return;
     }
@@ -179,6 +189,7 @@ void GameManager::OnApplicationQuit() {
     // A window plays on without the focus, so the save made when it lost that may be out of date.
     if (!World::I().IsSuspended()) mSaveInInterrupt = false;
     SaveOnInterrupt();
+    SaveGameManager::I().Flush();
 }
 
 void GameManager::SaveOnInterrupt() {

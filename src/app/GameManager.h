@@ -57,6 +57,7 @@ private:
     void OnUpdateParam();
     void SaveOnInterrupt();
     static void SaveChanges();
+    static void TellWriteFailure();
     Routine NextInGame();
     Routine CRAutoSave();
     Routine CRSaveChanges();

@@ -51,11 +51,13 @@ void SaveNotices::TellDamage() {
 }
 
 void SaveNotices::TellWriteFailure() {
-    static RunLocal<bool> told;
-    if (!SaveGameManager::I().IsWriteFailing()) *told = false;
-    if (*told || !SaveGameManager::I().IsWriteFailing() || CanvasManager::IsSpecificUIShown(ScreenIds::UIPopupMessage))
+    // The spell of failures that the player was last told of.
+    static RunLocal<int> told;
+    const SaveGameManager& store = SaveGameManager::I();
+    if (!store.IsWriteFailing() || *told == store.WriteFailureSpells() ||
+        CanvasManager::IsSpecificUIShown(ScreenIds::UIPopupMessage))
         return;
-    *told = true;
+    *told = store.WriteFailureSpells();
     Tell("Not Saved",
          "Your progress could not be saved: the data folder is full or cannot be written to. Your last save is kept.");
 }

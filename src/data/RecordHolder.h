@@ -16,6 +16,14 @@ protected:
         this->DataChanged = true;
     }
 
+    // For a change that may wait for the next write; an equal value is no change.
+    template <class T>
+    void StoreLater(T& field, std::type_identity_t<T> value) {
+        if (field == value) return;
+        field = std::move(value);
+        this->DataChangedLater = true;
+    }
+
     // Stops at the ends of the counter's type.
     template <class T>
     void Count(T& counter, int64_t amount = 1) {

@@ -97,6 +97,8 @@ TEST_F(StartUp, WhatAFrameChangesIsOnTheDiskAtItsEndInOneWrite) {
     GameData::I().AddHardCurrency(5, "test");
     EXPECT_EQ(stored(), before);
     Game().Step();
+    // The frame hands the records over as it ends; the writer's thread puts them on the disk.
+    SaveGameManager::I().Flush();
     const std::string after = stored();
     EXPECT_NE(after, before);
     EXPECT_EQ(Files::Read(data.Path() / (std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME)), before)

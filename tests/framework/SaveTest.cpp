@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -65,10 +67,11 @@ protected:
         second.RegisterSaveData();
     }
 
-    bool Save(int gold, bool hasBackup = true) {
+    // Hands the records over, and waits for the disk unless asked not to.
+    bool Save(int gold, bool hasBackup = true, bool wait = true) {
         first.mSaveData.gold = second.mSaveData.gold = gold;
         first.DataChanged = true;
-        return SaveGameManager::I().Save(true, true, hasBackup);
+        return SaveGameManager::I().Save(true, true, hasBackup) && (!wait || SaveGameManager::I().Flush());
     }
 
     void SaveTwoGenerations() {
@@ -136,7 +139,7 @@ TEST_F(SaveStore, AFailureAtAnyStepIsReportedAndLeavesTheOldSave) {
             SaveGameManager::I().SetDisk(std::make_unique<FailingDisk>(goodSteps));
             const bool whole = goodSteps == steps;
             EXPECT_EQ(Save(3, hasBackup), whole);
-            EXPECT_EQ(first.DataChanged, !whole);
+            EXPECT_EQ(SaveGameManager::I().HasChanges(), !whole);
             EXPECT_EQ(Start(), whole ? 3 : 2);
         }
     }
@@ -155,9 +158,10 @@ TEST_F(SaveStore, AFolderThatTakesNoWriteIsReportedUntilAWriteSucceeds) {
         EXPECT_EQ(bytes(), before);
     }
     fs::remove_all(blocker);
-    EXPECT_TRUE(Save(4));
-    EXPECT_FALSE(SaveGameManager::I().IsWriteFailing());
-    EXPECT_EQ(Start(), 4);
+    // What failed is written again, though nothing has changed since.
+    SaveGameManager::I().Save();
+    EXPECT_TRUE(SaveGameManager::I().Flush());
+    EXPECT_EQ(Start(), 3);
 }
 
 TEST_F(SaveStore, DamagedPreferencesAreKeptAsideAndTheSaveStillOpens) {
@@ -184,14 +188,18 @@ TEST_F(SaveStore, DamagedPreferencesAreKeptAsideAndTheSaveStillOpens) {
 
 TEST_F(SaveStore, AProcessKilledWhileSavingLeavesAWholeSave) {
     SaveTwoGenerations();
+    // The child must not inherit a writer that would not run in it.
+    Start();
+    constexpr int FlushEvery = 4;
     for (int round = 0; round < 25; ++round) {
         int progress[2];
         ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int gold = first.mSaveData.gold + 1; Save(gold, gold % 3 != 0); ++gold)
-                if (write(progress[1], &gold, sizeof gold) < 0) break;
+            // Only what was flushed is known to be on the disk.
+            for (int gold = first.mSaveData.gold + 1; Save(gold, gold % 3 != 0, gold % FlushEvery == 0); ++gold)
+                if (gold % FlushEvery == 0 && write(progress[1], &gold, sizeof gold) < 0) break;
             _exit(1);
         }
         close(progress[1]);
@@ -202,9 +210,69 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesAWholeSave) {
         waitpid(child, nullptr, 0);
         while (read(progress[0], &confirmed, sizeof confirmed) > 0) continue;
         close(progress[0]);
-        EXPECT_THAT(Start(), testing::AnyOf(confirmed, confirmed + 1));
+        const int kept = Start();
+        EXPECT_GE(kept, confirmed);
+        EXPECT_LE(kept, confirmed + FlushEvery);
     }
     EXPECT_FALSE(Logged("damaged"));
+}
+
+// Holds the first write until it is let go, and notes each step with the thread that took it.
+struct GatedSteps {
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, std::string>> steps;
+    std::promise<void> entered, open;
+};
+
+class GatedDisk : public SaveDisk {
+public:
+    explicit GatedDisk(std::shared_ptr<GatedSteps> steps) : mSteps(std::move(steps)) {}
+
+    bool WriteAndSync(const fs::path& file, std::string_view bytes) override {
+        if (Note("write") == 1) {
+            mSteps->entered.set_value();
+            // Long enough for any machine; a caller that waited for the disk would fail here instead of hanging.
+            if (mSteps->open.get_future().wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+                Note("timed out");
+        }
+        return SaveDisk::WriteAndSync(file, bytes);
+    }
+    bool Rename(const fs::path& from, const fs::path& to) override {
+        Note("rename " + to.filename().string());
+        return SaveDisk::Rename(from, to);
+    }
+
+private:
+    size_t Note(std::string step) {
+        const std::scoped_lock lock(mSteps->mutex);
+        mSteps->steps.emplace_back(std::this_thread::get_id(), std::move(step));
+        return mSteps->steps.size();
+    }
+
+    std::shared_ptr<GatedSteps> mSteps;
+};
+
+TEST_F(SaveStore, SavesGoOnWhileTheDiskIsBusyAndOnlyTheNewestWaitingCopyIsWritten) {
+    SaveTwoGenerations();
+    const auto gated = std::make_shared<GatedSteps>();
+    SaveGameManager::I().SetDisk(std::make_unique<GatedDisk>(gated));
+    ASSERT_TRUE(Save(3, true, false));
+    gated->entered.get_future().wait();
+    // The one that is passed over would have made the backup.
+    for (const auto& [gold, hasBackup] : {std::pair{4, true}, {5, false}}) EXPECT_TRUE(Save(gold, hasBackup, false));
+    gated->open.set_value();
+
+    // The end of the run waits for the last write.
+    EXPECT_EQ(Start(), 5);
+    const std::string rotated = "rename _mwovjtpamcjaytifnhyqlbprths", replaced = "rename mwovjtpamcjaytifnhyqlbprths";
+    std::vector<std::string> steps;
+    for (const auto& [thread, step] : gated->steps) {
+        EXPECT_NE(thread, std::this_thread::get_id()) << step;
+        steps.push_back(step);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("write", rotated, replaced, "write", rotated, replaced));
+    fs::remove(main);
+    EXPECT_EQ(Start(), 3);
 }
 
 TEST_F(SaveStore, ADamagedMainFileGivesWayToTheBackupIsKeptAsideAndNeverReplacesIt) {
@@ -340,7 +408,7 @@ TEST_F(SaveStore, AHolderThatTheFileLacksStartsFresh) {
 TEST_F(SaveStore, AMissingFileIsReadFromItsBackup) {
     SaveGameManager& store = SaveGameManager::I();
     EXPECT_EQ(store.LoadFromFile("notes"), std::nullopt);
-    ASSERT_TRUE(store.SaveToFile("notes", "old", true) && store.SaveToFile("notes", "new", true));
+    ASSERT_TRUE(store.SaveToFile("notes", "old", true) && store.Flush() && store.SaveToFile("notes", "new", true));
     EXPECT_EQ(store.LoadFromFile("notes"), "new");
     fs::remove(data.Path() / "notes");
     EXPECT_EQ(store.LoadFromFile("notes"), "old");

@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
+#include "framework/save/SaveGameManager.h"
 #include "host/draw/Fonts.h"
 #include "host/draw/Renderer.h"
 #include "host/media/DesktopMedia.h"
@@ -124,6 +125,9 @@ Json Driver::Run(std::string_view line) {
     Json reply = Json::Object({{"ok", true}});
     try {
         Commands::Run(*this, line, reply);
+        // Whoever reads the data folder after an answer, or kills the game then, finds every write that the
+        // command's frames handed over.
+        if (mWorld) SaveGameManager::I().Flush();
     } catch (const std::exception& error) {
         reply = Json::Object({{"ok", false}, {"error", error.what()}});
     }

@@ -146,11 +146,14 @@ public:
 
     // Volumes run from 0 to 1.
     float GetSoundStatus() const { return mSaveData.SoundVolumeStatus; }
-    void SetSoundStatus(float volume) { Store(mSaveData.SoundVolumeStatus, volume); }
+    // The settings wait for the next write, or for `KeepSettings`: a dragged slider changes them every frame.
+    void SetSoundStatus(float volume) { StoreLater(mSaveData.SoundVolumeStatus, volume); }
     float GetMusicStatus() const { return mSaveData.MusicVolumeStatus; }
-    void SetMusicStatus(float volume) { Store(mSaveData.MusicVolumeStatus, volume); }
+    void SetMusicStatus(float volume) { StoreLater(mSaveData.MusicVolumeStatus, volume); }
     bool GetVibrationStatus() const { return mSaveData.VibrationStatus; }
-    void SetVibrationStatus(bool on) { Store(mSaveData.VibrationStatus, on); }
+    void SetVibrationStatus(bool on) { StoreLater(mSaveData.VibrationStatus, on); }
+    // What the settings changed is written at the end of the frame.
+    void KeepSettings() { DataChanged |= std::exchange(DataChangedLater, false); }
 
     bool IsDoneTutorialInGame() const { return mSaveData.IsDoneTutorialInGame; }
     void SetIsDoneTutorialInGame(bool done) { Store(mSaveData.IsDoneTutorialInGame, done); }

@@ -12,6 +12,9 @@ public:
     void OnEnable() override { Show(); }
     void OnPointerDown(const Pointer& pointer) override { OnPointerMove(pointer); }
     void OnPointerMove(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer&) override {
+        if (interactable) onReleased.Raise();
+    }
     bool KeepsDrags() const override { return true; }
 
     float Value() const { return mValue; }
@@ -19,6 +22,8 @@ public:
     void SetValue(float value);
 
     Event<float> onValueChanged;
+    // When the finger that set the value lifts, so that what follows a drag can wait for its end.
+    Event<> onReleased;
     bool interactable = true;
     Ref<Image> Fill;
     // Travels the width of its parent.

@@ -24,8 +24,11 @@ public:
     virtual void OnAllDataLoaded() {}
     virtual void RegisterSaveData() = 0;
 
-    // The holder sets it on every change; the store clears it once the record is on the disk.
+    // The holder sets it on every change; the store clears it once it has taken the record to write.
     bool DataChanged = false;
+    // Set instead for a change that may wait for the next write, such as a setting that a finger drags: the
+    // autosave, a write that `DataChanged` brings and the save on a pause take it along.
+    bool DataChangedLater = false;
 };
 
 }  // namespace Corvane

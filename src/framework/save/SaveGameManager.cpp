@@ -28,10 +28,6 @@ void Scramble(std::string& data, const std::string& key) {
 
 }  // namespace
 
-bool SaveDisk::WriteAndSync(const fs::path& file, std::string_view bytes) { return Files::WriteAndSync(file, bytes); }
-
-bool SaveDisk::Rename(const fs::path& from, const fs::path& to) { return Files::Rename(from, to); }
-
 // Each holder's record as JSON text, by the holder's name, and a checksum of them all.
 struct SaveGameManager::LoadGameDictionary : SerializableDictionary<std::string> {
     void Fields(FieldList& fields) {
@@ -76,8 +72,10 @@ void SaveGameManager::Registry::Add(const std::string& name, ISaveData& data) {
         holders.push_back({name, &data});
 }
 
-bool SaveGameManager::Registry::NeedsSaving() const {
-    return loaded && std::ranges::any_of(holders, [](const Holder& holder) { return holder.data->DataChanged; });
+bool SaveGameManager::Registry::NeedsSaving(bool later) const {
+    return loaded && (failed || std::ranges::any_of(holders, [later](const Holder& holder) {
+                          return holder.data->DataChanged || (later && holder.data->DataChangedLater);
+                      }));
 }
 
 std::vector<SaveGameManager::Registry*> SaveGameManager::Select(bool mandatory, bool optional) {
@@ -97,45 +95,72 @@ Json SaveGameManager::Records() const {
 }
 
 bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
-    bool written = false;
-    bool failed = false;
-    for (const Registry* registry : Select(mandatory, optional))
-        if (registry->NeedsSaving()) (Write(*registry, hasBackup) ? written : failed) = true;
-    if (written || failed) mWriteFailing = failed;
-    return written && !failed;
+    TakeFinishedWrites();
+    bool handed = false;
+    for (Registry* registry : Select(mandatory, optional))
+        if (registry->NeedsSaving(true)) handed |= Write(*registry, hasBackup);
+    return handed && !mWriteFailing;
 }
 
-bool SaveGameManager::Write(const Registry& registry, bool hasBackup) {
+bool SaveGameManager::Flush() {
+    mWriter.Flush();
+    TakeFinishedWrites();
+    return !mWriteFailing;
+}
+
+bool SaveGameManager::TakeFinishedWrites() {
+    const std::vector<SaveWriter::Outcome> outcomes = mWriter.TakeOutcomes();
+    for (const SaveWriter::Outcome& outcome : outcomes) {
+        const std::string fileName = outcome.file.filename().string();
+        for (Registry* registry : {&mMandatory, &mOptional})
+            if (registry->fileName == fileName) registry->failed = !outcome.failedStep.empty();
+        if (!outcome.failedStep.empty()) Log::Error("Could not save {}: {} failed", fileName, outcome.failedStep);
+        SetWriteFailing(!outcome.failedStep.empty());
+    }
+    return !outcomes.empty();
+}
+
+void SaveGameManager::SetWriteFailing(bool failing) {
+    if (failing && !mWriteFailing) ++mWriteFailureSpells;
+    mWriteFailing = failing;
+}
+
+// The records are taken as they are now: a change after this is written by a later save.
+bool SaveGameManager::Write(Registry& registry, bool hasBackup) {
     LoadGameDictionary container;
     for (const auto& [name, data] : registry.holders) container[name] = data->GetData().Dump();
     container.checksum = container.Sum();
-    if (!SaveToFile(registry.fileName, ToJson(container).Dump(), hasBackup)) return false;
-    for (const Holder& holder : registry.holders) holder.data->DataChanged = false;
-    return true;
+    const bool handed = SaveToFile(registry.fileName, ToJson(container).Dump(), hasBackup);
+    registry.failed = !handed;
+    if (!handed) SetWriteFailing(true);
+    for (const Holder& holder : registry.holders) holder.data->DataChanged = holder.data->DataChangedLater = false;
+    return handed;
 }
 
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, bool hasBackup) {
-    const fs::path temporary = PathOf(fileName + ".tmp");
-    const auto fail = [&fileName, &temporary](std::string_view step) {
+    const auto fail = [&fileName](std::string_view step) {
         Log::Error("Could not save {}: {} failed", fileName, step);
-        // What a full disk let through would only take the room of the next try.
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
         return false;
     };
     SimpleEncrypt(data);
-    // Without the key on the disk, the next start might not be able to read what is written here.
+    // Without the key on the disk, the next start might not be able to read what is written here. The writer
+    // starts on these bytes only after this returns, so the key is always there first.
     if (!Preferences::Save()) return fail("storing the device identifier");
-    std::erase_if(mUnreadable, [this](const std::string& name) { return SetAside(name).has_value(); });
+    if (!mUnreadable.empty()) {
+        // Setting aside renames on this thread, which must not race the writer's steps.
+        mWriter.Flush();
+        std::erase_if(mUnreadable, [this](const std::string& name) { return SetAside(name).has_value(); });
+    }
     if (!mUnreadable.empty()) return fail("moving an unreadable save away");
-
-    if (!mDisk->WriteAndSync(temporary, data)) return fail("writing");
-    if (hasBackup && Exists(fileName) && !mDisk->Rename(PathOf(fileName), PathOf(BackupName(fileName))))
-        return fail("making the backup");
-    return mDisk->Rename(temporary, PathOf(fileName)) || fail("replacing the file");
+    mWriter.Put({.file = PathOf(fileName),
+                 .backup = hasBackup ? PathOf(BackupName(fileName)) : fs::path(),
+                 .bytes = std::move(data)});
+    return true;
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
+    // What is read must be what was last handed over.
+    Flush();
     const std::vector<Registry*> registries = Select(mandatory, optional);
     for (Registry* registry : registries) Read(*registry);
     if (!notification) return;
@@ -231,12 +256,13 @@ void SaveGameManager::Report(const Copy& damaged, Recovery recovery) {
 std::optional<std::string> SaveGameManager::SetAside(const std::string& fileName) {
     if (!Exists(fileName)) return fileName;
     const fs::path kept = Files::SetAsideName(PathOf(fileName));
-    if (!mDisk->Rename(PathOf(fileName), kept)) return {};
+    if (!mWriter.Disk().Rename(PathOf(fileName), kept)) return {};
     Log::Warning("Kept {} as {}", fileName, kept.filename().string());
     return kept.filename().string();
 }
 
 std::optional<std::string> SaveGameManager::LoadFromFile(const std::string& fileName) {
+    I().Flush();
     const std::string source = Exists(fileName) ? fileName : BackupName(fileName);
     std::optional<std::string> data = Files::Read(PathOf(source));
     if (data)

@@ -47,6 +47,21 @@ void Tap(const Call& call) {
     Up(call);
 }
 
+// A finger goes down on the widget, slides DX canvas units to the side over S seconds, a step a frame, and lifts.
+void Drag(const Call& call) {
+    Down(call);
+    const std::string& name = call.arguments[0];
+    const Vec2 start = WidgetProbe::TouchPoint(Topmost(name));
+    const double seconds = std::max(call.Number(2), 0.0);
+    const double began = call.driver.SecondsRun();
+    for (double done = 0; done < seconds; done = call.driver.SecondsRun() - began) {
+        const float share = float(std::min(1.0, (done + Time::FixedDelta) / seconds));
+        Hands::Move(name, start + Vec2(float(call.Number(1)) * share, 0));
+        call.driver.Step();
+    }
+    Up(call);
+}
+
 void Stick(const Call& call) {
     if (!Hands::TiltStick(Vec2(call.Number(0), call.Number(1)))) throw CommandError("no joystick can be reached");
     call.driver.Step();
@@ -73,6 +88,7 @@ const Commands::Table Added{
     {"tap NAME", "touches the topmost object of that name; Parent/Child narrows", Tap},
     {"down NAME", "puts a finger on it", Down},
     {"up NAME", "lifts that finger", Up},
+    {"drag NAME DX S", "puts a finger on it, slides it DX canvas units sideways over S seconds and lifts it", Drag},
     {"stick X Y", "holds the joystick at a tilt of -1 to 1; 0 0 lets go", Stick},
     {"back", "presses the back key", Back},
 };

@@ -41,6 +41,10 @@ void SoundSettings::Awake() {
     BindButton(VabrationButton, this, &SoundSettings::ChangeVibration);
     SoundSlider->onValueChanged.Subscribe(this, ChangeSound);
     MusicSlider->onValueChanged.Subscribe(this, ChangeMusic);
+    // A drag changes the volume every frame; it is written once the finger lifts.
+    const auto keep = [] { GameData::I().KeepSettings(); };
+    SoundSlider->onReleased.Subscribe(this, keep);
+    MusicSlider->onReleased.Subscribe(this, keep);
 }
 
 void SoundSettings::OnEnable() {
@@ -52,6 +56,7 @@ void SoundSettings::OnEnable() {
 void SoundSettings::ChangeVibration() {
     const bool on = !GameData::I().GetVibrationStatus();
     GameData::I().SetVibrationStatus(on);
+    GameData::I().KeepSettings();
     if (on) {
         VibrateLightly();
         Tween::DelayedCall(this, PulseGapSeconds, VibrateLightly).SetUnscaled();
