@@ -46,7 +46,10 @@ void HouseAds::Load(AdFormat format, const std::string& id) {
 
 // The ads take turns. Each is a set of parameters for the layout's template, and is a scene of its own.
 Template HouseAds::NextAd(std::string_view layout) {
-    const std::vector<Json>& ads = Resources::ReadJson("Ads/HouseAds").Items();
+    constexpr const char* File = "Ads/HouseAds";
+    std::vector<Json> ads;
+    ReadValue(ads, Resources::ReadJson(File), ReadContext(std::string(File) + ".json"));
+    if (ads.empty()) throw ContentError::Damaged(std::string(File) + ".json", "it names no ad");
     const Json ad = Json::Object({{"name", "HouseAd"}, {"extends", layout}, {"set", ads.at(mAdsShown++ % ads.size())}});
     return Resources::ParseTemplate(ad.Dump());
 }
