@@ -77,6 +77,7 @@ TEST_F(BrokenInstall, AFileDamagedInPlaceNamesItselfWhereverItIsRead) {
         {"DataTable/ConfigStoryMode.json", "{}", start, Ends::Run},
         {"DataTable/ConfigDailyReward.json", "[]", start, Ends::Run},
         {"DataTable/GlobalInfo.json", "[]", start, Ends::Run},
+        {"DataTable/IAPPackages.json", "{}", start, Ends::Run},
         {"Ads/HouseAds.json", "{}", start, Ends::Run},
         // Parts of screens, by reference or extended.
         {"UI/Fighters/Cell.json", "UI/Parts/Motes.json", "returning; wait 1; tap FightersButton; wait 1", Ends::Run},

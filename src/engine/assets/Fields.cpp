@@ -77,7 +77,7 @@ private:
             field.operations->read(field.value, *value, inner);
         else
             field.operations->bind(field.value, field.name, field.required, inner);
-        if (field.given && mContext.mode == Reading::Content) {
+        if (field.demanded && mContext.mode == Reading::Content) {
             if (!given) inner.Fail("it is required, and not given");
             if (field.operations->empty(field.value)) inner.Fail("it is required, and given empty");
         }

@@ -174,7 +174,8 @@ protected:
         void* value;
         const Operations* operations;
         bool required;
-        bool given = false;
+        // Content must give it, and not empty.
+        bool demanded = false;
     };
 
     ~FieldList() = default;
