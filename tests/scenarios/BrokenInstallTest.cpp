@@ -79,6 +79,7 @@ TEST_F(BrokenInstall, AFileDamagedInPlaceNamesItselfWhereverItIsRead) {
         {"DataTable/GlobalInfo.json", "[]", start, Ends::Run},
         {"DataTable/IAPPackages.json", "{}", start, Ends::Run},
         {"Ads/HouseAds.json", "{}", start, Ends::Run},
+        {"Ads/HouseAds.json", R"([{"brandd": "X"}])", start, Ends::Run},
         // Parts of screens, by reference or extended.
         {"UI/Fighters/Cell.json", "UI/Parts/Motes.json", "returning; wait 1; tap FightersButton; wait 1", Ends::Run},
         {"UI/Wheel/Wheel.json", "UI/Parts/Motes.json", "returning; wait 1; tap CasinoButton; wait 1", Ends::Run},
