@@ -36,6 +36,8 @@ void GlobalInfo::Fields(FieldList& fields) {
     fields.Add("_ConfigStoryMode_Android", _ConfigStoryMode_Android);
     fields.Add("_ConfigStoryModeNew", _ConfigStoryModeNew);
     fields.Add("_ConfigGameMode", _ConfigGameMode);
+    // Looked up by mode.
+    fields.Check(_ConfigGameMode.size() == size_t(GameMode::STORY) + 1, "one game mode for each mode");
     fields.Add("_ConfigAdsPackIAP", _ConfigAdsPackIAP);
     fields.Add("configCoinAds", configCoinAds);
     fields.Add("configDiamondAds", configDiamondAds);

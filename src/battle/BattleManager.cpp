@@ -9,6 +9,7 @@
 #include "battle/arena/MapInfo.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/fighter/BaseCharacter.h"
+#include "battle/skill/BaseSkill.h"
 #include "data/player/GameData.h"
 #include "data/tables/ConfigDataManager.h"
 #include "engine/assets/Fields.h"

@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "framework/core/Singleton.h"
 
+class BaseSkill;
 class MapInfo;
 class TouchControls;
 
@@ -57,7 +58,7 @@ public:
     Ref<CharacterIndicator> P1Indicator;
     Ref<CharacterIndicator> P2Indicator;
     // Run once far above the arena, so that the first real skill finds everything loaded.
-    Template bullet;
+    TemplateOf<BaseSkill> bullet;
     Template particleBullet;
 
     BattleInformation PlayerInfo;

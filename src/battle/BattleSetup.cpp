@@ -128,7 +128,7 @@ void BattleManager::CreateArena() {
     const ConfigBattleMap& arenas = *ConfigDataManager::configBattleMap;
     if (index < 0 || index >= arenas.Count()) throw std::runtime_error(fmt::format("there is no arena {}", index));
     const std::string path = fmt::format(GameConfig::MAP_PATH, arenas.records[index].prefab);
-    const Ref<Object> arena = Resources::LoadTemplate(path).Instantiate(Obj().Scene());
+    const Ref<Object> arena = Resources::LoadTemplateOf<MapInfo>(path).Instantiate(Obj().Scene());
     arena->SetPosition({});
     currentMap = arena->GetComponent<MapInfo>();
 }
@@ -160,8 +160,8 @@ BaseCharacter& BattleManager::CreateFighter(BattleInformation& side, size_t slot
     const bool isPlayer = &side == &PlayerInfo;
     std::erase(mRemainFighters, fighterId);
     std::vector<CharacterInfo> levels = LoadLevels(fighterId);
-    const Template body =
-        Resources::LoadTemplate(isPlayer ? GameConfig::PLAYER_PREFAB_PATH : GameConfig::NPC_PREFAB_PATH);
+    const Template body = Resources::LoadTemplateOf<BaseCharacter>(isPlayer ? GameConfig::PLAYER_PREFAB_PATH
+                                                                            : GameConfig::NPC_PREFAB_PATH);
     BaseCharacter& fighter = *body.Instantiate(Obj().Scene())->GetComponent<BaseCharacter>();
 
     side.CharacterList.resize(std::max(side.CharacterList.size(), slot + 1));

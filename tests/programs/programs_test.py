@@ -138,6 +138,36 @@ class Installed(ProgramTest):
             finally:
                 path.write_bytes(whole)
 
+    def test_a_file_damaged_in_place_names_itself_where_it_is_read(self):
+        """Each keeps its listed size, so only the game can tell. The run, or the battle, ends naming the file."""
+        def another(layout):
+            return (self.content / layout).read_bytes()
+        fighters = "returning\nwait 1\ntap FightersButton\nwait 1\n"
+        battle = "returning\nbattle VERSUS 0 1\nuntil Popup/MessagePopup 10\nstate\n"
+        for file, damaged, commands, ends_run in (
+                ("DataTable/ConfigFighter_Android.json", b"{}", "returning\nwait 3\n", True),
+                ("UI/Fighters/Cell.json", another("UI/Parts/Motes.json"), fighters, True),
+                ("Characters/PLAYER.json", another("UI/Kit/Caption.json"), battle, False),
+                ("DataTable/ConfigStoryMode.json", b"{}", "returning\nwait 3\n", True)):
+            path = self.content / file
+            whole = path.read_bytes()
+            self.assertLessEqual(len(damaged), len(whole))
+            path.write_bytes(damaged.ljust(len(whole)))
+            try:
+                with self.subTest(file):
+                    data = ["--data-dir", self.folder / file.replace("/", "-")]
+                    result = self.run_program("bin/inkfist-drive", *data, commands=commands)
+                    said = f"install it again. Damaged: {file}. Detail: "
+                    if ends_run:
+                        self.assertEqual(result.returncode, 1)
+                        self.assertIn(said, result.stderr.splitlines()[-1])
+                    else:
+                        texts = json.loads(result.stdout.splitlines()[-1])["texts"]
+                        self.assertTrue(any("The battle cannot start: " in text and said in text for text in texts),
+                                        texts)
+            finally:
+                path.write_bytes(whole)
+
     def run_program(self, name, *arguments, commands=""):
         return subprocess.run([self.prefix / name, *arguments], input=commands, env=self.env, capture_output=True,
                               text=True, check=False)

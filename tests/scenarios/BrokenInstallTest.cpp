@@ -43,7 +43,7 @@ TEST_F(BrokenInstall, AFileDamagedInPlaceEndsTheGameWhenItIsLoadedAndNamesIt) {
         {changed("\"RectTransform\": {", "\"RectTransfrom\": {"), "Detail: unknown component"},
         {another("UI/GameModeMenu.json"), "Detail: it holds a GameModeMenu, not a MainMenu"},
         {another("UI/Popup/WinPopup.json"), "Detail: it holds a WinPopup, not a MainMenu"},
-        {another("UI/TouchControls.json"), "Detail: its root holds no screen"},
+        {another("UI/TouchControls.json"), "Detail: its root holds no BaseUIMenu"},
     };
     for (const auto& [damaged, detail] : damages) {
         ASSERT_EQ(damaged.size(), whole.size());
@@ -53,6 +53,62 @@ TEST_F(BrokenInstall, AFileDamagedInPlaceEndsTheGameWhenItIsLoadedAndNamesIt) {
                                                       HasSubstr("Damaged: UI/MainMenu.json."), HasSubstr(detail))));
         expectedFaults = 1;
         Quit();
+    }
+}
+
+// Each is whole JSON of its listed size, damaged as play found it. Each names itself, though another file reads it or
+// extends it, and ends the run or the battle before a crash, a dead button or a blank screen.
+TEST_F(BrokenInstall, AFileDamagedInPlaceNamesItselfWhereverItIsRead) {
+    enum class Ends { Run, Battle };
+    struct Damage {
+        std::string file;
+        // Another layout's, or this text.
+        std::string with;
+        std::string play;
+        Ends ends;
+    };
+    const std::string start = "returning; wait 3";
+    const std::string battle = "returning; battle VERSUS 0 1; until Popup/MessagePopup 10";
+    const Damage damages[] = {
+        // Its rows gone: the roster would be empty, and the free try would crash.
+        {"DataTable/ConfigFighter_Android.json", "{}", start, Ends::Run},
+        {"DataTable/ConfigBattleMap.json", R"({"records": []})", start, Ends::Run},
+        // Read within the scene, through DataTable/GlobalInfo.json.
+        {"DataTable/ConfigStoryMode.json", "{}", start, Ends::Run},
+        {"DataTable/ConfigDailyReward.json", "[]", start, Ends::Run},
+        {"DataTable/GlobalInfo.json", "[]", start, Ends::Run},
+        {"DataTable/IAPPackages.json", "{}", start, Ends::Run},
+        {"Ads/HouseAds.json", "{}", start, Ends::Run},
+        {"Ads/HouseAds.json", R"([{"brandd": "X"}])", start, Ends::Run},
+        // Parts of screens, by reference or extended.
+        {"UI/Fighters/Cell.json", "UI/Parts/Motes.json", "returning; wait 1; tap FightersButton; wait 1", Ends::Run},
+        {"UI/Wheel/Wheel.json", "UI/Parts/Motes.json", "returning; wait 1; tap CasinoButton; wait 1", Ends::Run},
+        {"UI/Daily/Task.json", "UI/Parts/Motes.json", "returning; wait 1; tap DailyTaskButton; wait 1", Ends::Run},
+        // Read through UI/Hud/Controls.json, which Scenes/Battle.json extends.
+        {"UI/TouchControls.json", "UI/Kit/Heading.json", "returning; battle VERSUS 0 1; wait 5", Ends::Run},
+        {"Characters/PLAYER.json", "UI/Kit/Caption.json", battle, Ends::Battle},
+        {"Characters/NPC.json", "UI/Kit/Caption.json", battle, Ends::Battle},
+    };
+    for (const auto& [file, with, play, ends] : damages) {
+        SCOPED_TRACE(file);
+        const std::string whole = Shipped(file);
+        std::string damaged = with.ends_with(".json") ? Shipped(with) : with;
+        ASSERT_LE(damaged.size(), whole.size());
+        assets.Write(file, damaged.append(whole.size() - damaged.size(), ' '));
+        const std::string named = fmt::format("{}. Damaged: {}. Detail: ", ContentError::Advice, file);
+        if (ends == Ends::Run) {
+            EXPECT_THAT([&] { Do(play); }, ThrowsMessage<ContentError>(StartsWith(named)));
+            expectedFaults = 1;
+        } else {
+            Do(play);
+            const Json texts = State()["texts"];
+            EXPECT_TRUE(std::ranges::any_of(texts.Items(), [&](const Json& text) {
+                return text.AsString().find("The battle cannot start: " + named) != std::string::npos;
+            })) << texts.Dump();
+            Do("until MainMenu");
+        }
+        Quit();
+        assets.Write(file, whole);
     }
 }
 

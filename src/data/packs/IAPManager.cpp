@@ -27,8 +27,6 @@ void IAPManager::Awake() {
     ManualSingletonMono::Awake();
     try {
         BuildCatalogue(PackageConfig().Data);
-    } catch (const ContentError&) {
-        throw;
     } catch (const AssetError& error) {
         mActivePackages.clear();
         Log::Error("[IAPManager] Cannot load the pack table: {}", error.what());

@@ -20,7 +20,7 @@ void PackageInfo::Fields(FieldList& fields) {
     fields.Add("Rewards", Rewards);
 }
 
-void IAPPackages::Fields(FieldList& fields) { fields.Add("Data", Data); }
+void IAPPackages::Fields(FieldList& fields) { fields.Required("Data", Data); }
 
 void ActivePackageInfo::SetPackageList(const std::string& defaultIdentifier, const std::vector<PackageInfo>& packages) {
     mPackageList.clear();

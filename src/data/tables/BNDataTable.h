@@ -9,7 +9,7 @@
 
 template <class TRecord>
 struct BNDataTable {
-    void Fields(FieldList& fields) { fields.Add("records", records); }
+    void Fields(FieldList& fields) { fields.Required("records", records); }
 
     int Count() const { return int(records.size()); }
 

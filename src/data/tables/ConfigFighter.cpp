@@ -84,8 +84,6 @@ void ConfigFighterRecord::UpdateStat() {
     BaseStats stats;
     try {
         ReadValue(stats, ComposePlainMembers(path, Keys), ReadContext(path + ".json", Reading::StoredRecord));
-    } catch (const ContentError&) {
-        throw;
     } catch (const AssetError& error) {
         // The stats ship with the fighter; a row that names none is only the table's.
         if (Resources::Exists(path)) throw ContentError::Damaged(path + ".json", error.what());

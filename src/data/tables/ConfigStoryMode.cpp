@@ -14,7 +14,7 @@ void StoryModeMission::Fields(FieldList& fields) {
     fields.Check(!CharacterIds.empty(), "a stage needs an opponent");
 }
 
-void ConfigStoryMode::Fields(FieldList& fields) { fields.Add("Data", Data); }
+void ConfigStoryMode::Fields(FieldList& fields) { fields.Required("Data", Data); }
 
 void ConfigStoryMode::SetID() {
     for (size_t i = 0; i < Data.size(); ++i) Data[i].MissionID = int(i);

@@ -3,7 +3,7 @@
 void ConfigBattleMapRecord::Fields(FieldList& fields) {
     fields.Add("id", id);
     fields.Add("name", name);
-    fields.Add("prefab", prefab);
+    fields.Required("prefab", prefab);
 }
 
 void ConfigDailyMissionRecord::Fields(FieldList& fields) {
@@ -20,7 +20,7 @@ void ConfigGameMode::Fields(FieldList& fields) {
 }
 
 void ConfigDailyReward::Fields(FieldList& fields) {
-    fields.Add("OriginReward", OriginReward);
+    fields.Required("OriginReward", OriginReward);
     fields.Add("AlternativeReward", AlternativeReward);
     fields.Check(OriginReward.size() == AlternativeReward.size(), "one alternative for each gift");
 }

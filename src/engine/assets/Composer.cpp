@@ -29,7 +29,9 @@ void Substitute(Json& json, const Json& values) {
             for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + 1))
                 text.replace(at, mark.size(), value.IsString() ? value.AsString() : value.Dump());
         }
+        const std::string* source = json.Source();
         json = std::move(text);
+        json.SetSource(source, false);
     }
 }
 
@@ -54,7 +56,20 @@ Json* FindDescendant(Json& object, std::string_view path) {
     return nullptr;
 }
 
-// Composes the text of one file. Faults are thrown as JsonError; each file on the way adds its name.
+// A fault found at `at`, of the file that it comes from.
+[[noreturn]] void Refuse(const Json& at, const std::string& problem) {
+    if (at.Source()) throw ContentError::Damaged(*at.Source(), problem);
+    throw JsonError(problem);
+}
+
+// A patch that finds nothing to patch. It is the fault of the file extended, which has lost what its users patch,
+// or else of the file that patches its own object.
+struct Unpatchable : JsonError {
+    using JsonError::JsonError;
+};
+
+// Composes the text of one file. Faults in the text being composed are thrown as JsonError; those in a file that it
+// extends as a ContentError that names that file.
 class Composer {
 public:
     // With `wanted`, each file's other members are dropped unread.
@@ -62,10 +77,17 @@ public:
 
     Json File(const std::string& path, const Json& arguments) const {
         if (mDepth > MaxExtendsDepth) throw JsonError("\"extends\" goes round in a circle");
+        const Json* text = nullptr;
         try {
-            return Text(Resources::ReadJson(path), arguments);
+            text = &Resources::ReadJson(path);
+        } catch (const AssetError& error) {
+            // The file that names it holds the fault.
+            throw JsonError(error.what());
+        }
+        try {
+            return Text(*text, arguments);
         } catch (const JsonError& error) {
-            throw JsonError(fmt::format("{}.json: {}", path, error.what()));
+            throw ContentError::Damaged(path + ".json", error.what());
         }
     }
 
@@ -90,7 +112,8 @@ private:
             params.Set(name, value);
             return;
         }
-        if (!file.Find("extends")) throw JsonError(fmt::format("there is no parameter \"{}\"", name));
+        // The file that gives the argument holds the fault.
+        if (!file.Find("extends")) Refuse(value, fmt::format("there is no parameter \"{}\"", name));
         if (!file.Find("set")) file.Set("set", Json::Object());
         file.Find("set")->Set(name, value);
     }
@@ -116,6 +139,7 @@ private:
     Json Expand(Json json) const {
         if (json.IsArray()) {
             Json list = Json::Array();
+            list.SetSource(json.Source(), false);
             for (Json& item : json.Items())
                 for (Json& copy : Repetitions(std::move(item))) list.Push(Expand(std::move(copy)));
             return list;
@@ -123,12 +147,20 @@ private:
         if (!json.IsObject()) return json;
         if (const Json base = json.Take("extends"); !base.IsNull()) {
             Json result = Composer(mDepth + 1, mWanted).File(base.AsString(), json.Take("set"));
-            Patch(result, std::move(json));
+            try {
+                Patch(result, std::move(json));
+            } catch (const Unpatchable& error) {
+                throw ContentError::Damaged(base.AsString() + ".json", error.what());
+            }
             return result;
         }
         Json patches = json.Take("with");
         for (Json::Member& member : json.Members()) member.value = Expand(std::move(member.value));
-        PatchDescendants(json, std::move(patches));
+        try {
+            PatchDescendants(json, std::move(patches));
+        } catch (const Unpatchable& error) {
+            Refuse(json, error.what());
+        }
         return json;
     }
 
@@ -171,7 +203,7 @@ private:
         for (auto& [key, value] : patch.Members()) {
             size_t index = SIZE_MAX;
             std::from_chars(key.data(), key.data() + key.size(), index);
-            if (index >= list.Items().size()) throw JsonError(fmt::format("the list has no entry {}", key));
+            if (index >= list.Items().size()) throw Unpatchable(fmt::format("the list has no entry {}", key));
             Patch(list.Items()[index], std::move(value));
         }
     }
@@ -194,7 +226,7 @@ private:
         if (patches.IsNull()) return;
         for (auto& [path, patch] : patches.Members()) {
             Json* target = FindDescendant(object, path);
-            if (!target) throw JsonError(fmt::format("\"with\" names \"{}\", which is not there", path));
+            if (!target) throw Unpatchable(fmt::format("\"with\" names \"{}\", which is not there", path));
             const Json name = (*target)["name"];
             Patch(*target, std::move(patch));
             if (target->IsObject() && !target->Find("name")) target->Set("name", name);
@@ -213,7 +245,7 @@ void RefuseOpenParameters(const Json& json) {
     if (!json.IsString()) return;
     const std::string& text = json.AsString();
     if ((text.starts_with('$') && std::isalpha(static_cast<unsigned char>(text[1]))) || text.find("${") != text.npos)
-        throw JsonError(fmt::format("\"{}\" names no parameter", text));
+        Refuse(json, fmt::format("\"{}\" names no parameter", text));
 }
 
 Json Compose(const Json& json, const std::string& place, std::span<const std::string_view> wanted) {
@@ -221,10 +253,7 @@ Json Compose(const Json& json, const std::string& place, std::span<const std::st
         Json composed = Composer(0, wanted).Text(json, nullptr);
         RefuseOpenParameters(composed);
         return composed;
-    } catch (const ContentError&) {
-        // It names its own file, and says what to do.
-        throw;
-    } catch (const std::runtime_error& error) {
+    } catch (const JsonError& error) {
         throw AssetError(fmt::format("{}: {}", place, error.what()));
     }
 }

@@ -81,10 +81,14 @@ struct FieldCodec<Ref<T>> {
         ref = path.empty() ? Ref<T>() : On(context.Resolve(path));
         if (!ref && !path.empty()) context.Fail(json.Dump() + " has no " + std::string(TypeName<T>()));
     }
+    // A part that is bound by its name, and holds no T, is the fault of the part's own file.
     static void Bind(Ref<T>& ref, std::string_view name, bool required, const ReadContext& context) {
         const Ref<Object> namesake = context.object ? context.object->FindDeep(name) : nullptr;
         if (namesake) ref = On(*namesake);
-        if (!ref && required) context.Fail("not given, and no " + std::string(TypeName<T>()) + " below has this name");
+        if (ref || !required) return;
+        const std::string problem = "not given, and no " + std::string(TypeName<T>()) + " below has this name";
+        if (namesake) context.FailAt(*namesake, problem);
+        context.Fail(problem);
     }
     static void Relink(Ref<T>& ref, const CopyMap& copies) {
         if (Tracked* copy = copies.Find(ref.template As<Tracked>().Get())) ref = Ref<Tracked>(copy).As<T>();

@@ -21,6 +21,13 @@ std::string ReadContext::Place() const { return mOuter ? mOuter->Place() + " > "
 
 void ReadContext::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", Place(), problem)); }
 
+void ReadContext::FailAt(const Object& found, std::string_view problem) const {
+    if (sources)
+        if (const auto source = sources->find(&found); source != sources->end() && source->second)
+            throw ContentError::Damaged(*source->second, fmt::format("{}: {}", Place(), problem));
+    Fail(problem);
+}
+
 void ReadContext::Skip(const AssetError& error) const { Log::Warning("{}; it keeps what it held", error.what()); }
 
 Object& ReadContext::Resolve(std::string_view path) const {
@@ -52,7 +59,9 @@ public:
     void RefuseUnknownKeys() const {
         std::vector<std::string_view> seen;
         for (const auto& [key, value] : mJson.Members()) {
-            if (std::ranges::count(mKnown, key) == 0) mContext.Fail(fmt::format("unknown field \"{}\"", key));
+            // Named by the file that gave the key, which may be one that patches this object.
+            if (std::ranges::count(mKnown, key) == 0)
+                ReadFrom(value, mContext, [&] { mContext.Fail(fmt::format("unknown field \"{}\"", key)); });
             if (std::ranges::count(seen, key) > 0) mContext.Fail(fmt::format("\"{}\" is given twice", key));
             seen.push_back(key);
         }
@@ -63,10 +72,15 @@ private:
         const ReadContext inner(mContext, field.name);
         const Json* value = mJson.Find(field.name);
         if (value) mKnown.emplace_back(field.name);
-        if (value && !value->IsNull())
+        const bool given = value && !value->IsNull();
+        if (given)
             field.operations->read(field.value, *value, inner);
         else
             field.operations->bind(field.value, field.name, field.required, inner);
+        if (field.demanded && mContext.mode == Reading::Content) {
+            if (!given) inner.Fail("it is required, and not given");
+            if (field.operations->empty(field.value)) inner.Fail("it is required, and given empty");
+        }
     }
 
     const Json& mJson;
@@ -86,10 +100,12 @@ private:
 };
 
 void FieldList::Read(const Lister& list, const Json& json, const ReadContext& context) {
-    if (!json.IsObject()) context.Fail("expected an object");
-    Reader reader(json, context);
-    list(reader);
-    if (context.mode == Reading::Content) reader.RefuseUnknownKeys();
+    ReadFrom(json, context, [&] {
+        if (!json.IsObject()) context.Fail("expected an object");
+        Reader reader(json, context);
+        list(reader);
+        if (context.mode == Reading::Content) reader.RefuseUnknownKeys();
+    });
 }
 
 Json FieldList::Write(const Lister& list) {

@@ -15,15 +15,16 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Component.h"
 
-// A broken or missing asset. The message names the file and the place in it.
+// An asset that is not there, or a name that leads nowhere. The message names the file and the place in it.
+// A caller may catch it to go on without the asset.
 struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 // A file of the game's own content that is there but damaged, or that ships but is missing. The game cannot go on
-// without it, so a run that meets one ends, where a name that leads nowhere is only an AssetError. The message is
-// the player's: what to do, and which file, before the loader's own words.
-struct ContentError : AssetError {
+// without it, so a run that meets one ends. It is no AssetError, so that a catch of a missing asset never swallows
+// it. The message is the player's: what to do, and which file, before the loader's own words.
+struct ContentError : std::runtime_error {
     static constexpr const char* Advice = "some of the game's own files are missing or damaged; install it again";
 
     // `file` as the content names it, "UI/MainMenu.json"; `detail` is what the loader found wrong in it.
@@ -31,7 +32,7 @@ struct ContentError : AssetError {
     static ContentError Missing(std::string_view file);
 
     // A message that already says what to do.
-    using AssetError::AssetError;
+    using std::runtime_error::runtime_error;
 };
 
 // Content is held to its fields; a stored record may carry unknown keys and nameless enum values. A record
@@ -45,10 +46,12 @@ public:
         : mode(mode), object(object), mStep(std::move(place)) {}
     // One step further in. It must not outlive `outer`.
     ReadContext(const ReadContext& outer, std::string_view step)
-        : mode(outer.mode), object(outer.object), mOuter(&outer), mStep(step) {}
+        : mode(outer.mode), object(outer.object), sources(outer.sources), mOuter(&outer), mStep(step) {}
 
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    // A fault of `found`, an object that the reader was sent to: the file that it comes from holds it, if known.
+    [[noreturn]] void FailAt(const Object& found, std::string_view problem) const;
     // A field of a salvaged record that could not be read.
     void Skip(const AssetError& error) const;
     // "." is the object itself and ".." its parent; a name or path is looked for below it, then ever further out.
@@ -57,6 +60,9 @@ public:
     Reading mode;
     // The object whose component is being read, if any.
     Object* object;
+    // The content file that each object of the tree being read comes from, where it is one.
+    using Sources = std::map<const Object*, const std::string*>;
+    const Sources* sources = nullptr;
 
 private:
     const ReadContext* mOuter = nullptr;
@@ -79,14 +85,26 @@ private:
 template <class T>
 struct FieldCodec;
 
-// Throws AssetError.
+// Runs `read`, which reads `json`. What it throws as AssetError is a fault of the content file that `json` comes
+// from, if any, and is thrown as a ContentError naming that file; the innermost such reader names it.
+template <class Read>
+void ReadFrom(const Json& json, const ReadContext& context, Read&& read) {
+    try {
+        try {
+            read();
+        } catch (const JsonError& error) {
+            context.Fail(error.what());
+        }
+    } catch (const AssetError& error) {
+        if (json.Source()) throw ContentError::Damaged(*json.Source(), error.what());
+        throw;
+    }
+}
+
+// Throws AssetError, or ContentError for a value of a content file.
 template <class T>
 void ReadValue(T& value, const Json& json, const ReadContext& context) {
-    try {
-        FieldCodec<T>::Read(value, json, context);
-    } catch (const JsonError& error) {
-        context.Fail(error.what());
-    }
+    ReadFrom(json, context, [&] { FieldCodec<T>::Read(value, json, context); });
 }
 
 // Keys come in the order of the fields, and enums as numbers.
@@ -125,6 +143,13 @@ public:
         Visit({name, &value, &OperationsOf<T>, false});
     }
 
+    // As `Add`, for what the game cannot do without: content must give it, and a list, map or text must hold
+    // something.
+    template <class T>
+    void Required(std::string_view name, T& value) {
+        Visit({name, &value, &OperationsOf<T>, true, true});
+    }
+
     // Refuses content that breaks a rule. The fields listed before it have been read.
     virtual void Check(bool /*holds*/, std::string_view /*problem*/) {}
 
@@ -141,6 +166,7 @@ protected:
         Json (*write)(const void*);
         void (*copy)(void*, const void*);
         void (*relink)(void*, const CopyMap&);
+        bool (*empty)(const void*);
     };
 
     struct Field {
@@ -148,6 +174,8 @@ protected:
         void* value;
         const Operations* operations;
         bool required;
+        // Content must give it, and not empty.
+        bool demanded = false;
     };
 
     ~FieldList() = default;
@@ -180,6 +208,12 @@ private:
         [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* value, const CopyMap& copies) { RelinkValue(*static_cast<T*>(value), copies); },
+        [](const void* value) {
+            if constexpr (requires(const T& held) { held.empty(); })
+                return static_cast<const T*>(value)->empty();
+            else
+                return false;
+        },
     };
 };
 

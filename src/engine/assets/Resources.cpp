@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <mutex>
 #include <set>
 
 #include "engine/assets/NamedPictures.h"
@@ -22,6 +23,14 @@ struct Cache {
 };
 
 RunLocal<Cache> sCache;
+
+// The names that parsed files carry. They live for the process, as a value read in one run may be seen after it.
+const std::string* Interned(const std::string& name) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> names;
+    const std::lock_guard lock(guard);
+    return &*names.insert(name).first;
+}
 
 Json ParseContent(std::string_view text, const std::string& place) {
     try {
@@ -61,11 +70,14 @@ const Json& Resources::ReadJson(const std::string& path) {
     const std::optional<std::filesystem::path> file = Locate(name);
     const std::optional<std::string> text = file ? Files::Read(*file) : std::nullopt;
     if (!text) throw AssetError(name + ": there is no such asset");
+    Json json;
     try {
-        return sCache->files.emplace(path, ParseContent(*text, name)).first->second;
+        json = ParseContent(*text, name);
     } catch (const AssetError& error) {
         throw ContentError::Damaged(name, error.what());
     }
+    json.SetSource(Interned(name));
+    return sCache->files.emplace(path, std::move(json)).first->second;
 }
 
 Template Resources::LoadTemplate(std::string_view path) {
@@ -97,8 +109,6 @@ Template Resources::ParseTemplate(std::string_view text) {
 void Resources::AsContent(std::string_view path, const std::function<void()>& load) {
     try {
         load();
-    } catch (const ContentError&) {
-        throw;
     } catch (const AssetError& error) {
         if (!Exists(path)) throw;
         throw ContentError::Damaged(std::string(path) + ".json", error.what());

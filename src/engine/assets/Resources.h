@@ -1,6 +1,6 @@
-// The game's content, by resource path: "UI/MainMenu" is assets/UI/MainMenu.json. Whatever is missing or
-// broken throws AssetError, naming the file and the place, and a file that is there but cannot be loaded throws
-// ContentError. What is loaded is kept for the run.
+// The game's content, by resource path: "UI/MainMenu" is assets/UI/MainMenu.json. A path that leads nowhere throws
+// AssetError. A file that is there but cannot be loaded throws ContentError, naming the innermost file that holds
+// the fault: the one that it extends or embeds, if the fault is there. What is loaded is kept for the run.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +23,14 @@ public:
 
     // Also loads every template that it names.
     static Template LoadTemplate(std::string_view path);
+    // As LoadTemplate, for a template whose user needs a T on its root: a file whose root holds none is damaged.
+    template <class T>
+    static Template LoadTemplateOf(std::string_view path) {
+        Template loaded = LoadTemplate(path);
+        if (!loaded.Root().GetComponent<T>())
+            throw ContentError::Damaged(std::string(path) + ".json", "its root holds no " + std::string(TypeName<T>()));
+        return loaded;
+    }
     // Names the pictures of a loaded template once more, as a copy made of it long ago is about to be seen again.
     static void NamePicturesAgain(std::string_view path);
     // A template from text, for tests and tools.

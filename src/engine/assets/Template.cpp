@@ -1,5 +1,7 @@
 #include "engine/assets/Template.h"
 
+#include <fmt/core.h>
+
 #include <cctype>
 
 #include "engine/assets/NamedPictures.h"
@@ -12,8 +14,11 @@ class TreeBuilder {
 public:
     static std::unique_ptr<Object> Build(const Json& json, const ReadContext& context, std::string_view defaultName) {
         NamedPictures named;
-        std::unique_ptr<Object> root = BuildBare(json, context, defaultName);
-        ReadComponents(*root, json, context);
+        ReadContext::Sources sources;
+        std::unique_ptr<Object> root = BuildBare(json, context, defaultName, sources);
+        ReadContext inner(context);
+        inner.sources = &sources;
+        ReadComponents(*root, json, inner);
         return root;
     }
 
@@ -33,25 +38,28 @@ private:
         return child["name"].IsString() ? child["name"].AsString() : "(child)";
     }
 
-    static std::unique_ptr<Object> BuildBare(const Json& json, const ReadContext& context,
-                                             std::string_view defaultName) {
-        if (!json.IsObject()) context.Fail("expected an object");
+    static std::unique_ptr<Object> BuildBare(const Json& json, const ReadContext& context, std::string_view defaultName,
+                                             ReadContext::Sources& sources) {
         std::unique_ptr<Object> object(new Object(std::string(defaultName)));
-        Json own = Json::Object();
-        for (const auto& [key, value] : json.Members()) {
-            if (key == "children") {
-                if (!value.IsArray()) context.Fail("\"children\" must be a list");
-                for (const Json& child : value.Items())
-                    object->Adopt(BuildBare(child, ReadContext(context, StepTo(child)), "Object"));
-            } else if (!NamesComponent(key)) {
-                own.Set(key, value);
-            } else if (!value.IsNull()) {
-                const ComponentType* type = ComponentType::Find(key);
-                if (!type) context.Fail("unknown component \"" + key + '"');
-                object->Attach(*type);
+        sources[object.get()] = json.Source();
+        ReadFrom(json, context, [&] {
+            if (!json.IsObject()) context.Fail("expected an object");
+            Json own = Json::Object();
+            for (const auto& [key, value] : json.Members()) {
+                if (key == "children") {
+                    if (!value.IsArray()) context.Fail("\"children\" must be a list");
+                    for (const Json& child : value.Items())
+                        object->Adopt(BuildBare(child, ReadContext(context, StepTo(child)), "Object", sources));
+                } else if (!NamesComponent(key)) {
+                    own.Set(key, value);
+                } else if (!value.IsNull()) {
+                    const ComponentType* type = ComponentType::Find(key);
+                    if (!type) ReadFrom(value, context, [&] { context.Fail("unknown component \"" + key + '"'); });
+                    object->Attach(*type);
+                }
             }
-        }
-        ReadOwnFields(*object, own, context);
+            ReadOwnFields(*object, own, context);
+        });
         return object;
     }
 
@@ -133,9 +141,13 @@ void FieldCodec<Template>::Read(Template& value, const Json& json, const ReadCon
     }
     try {
         value = json.AsString().empty() ? Template() : Resources::LoadTemplate(json.AsString());
-    } catch (const ContentError&) {
-        throw;
     } catch (const AssetError& error) {
         context.Fail(error.what());
     }
+}
+
+void RefuseRoot(const Json& json, const ReadContext& context, std::string_view kind) {
+    const std::string problem = fmt::format("its root holds no {}", kind);
+    if (json.IsString()) throw ContentError::Damaged(json.AsString() + ".json", problem);
+    context.Fail(problem);
 }

@@ -41,3 +41,19 @@ template <>
 struct FieldCodec<Template> {
     static void Read(Template& value, const Json& json, const ReadContext& context);
 };
+
+// Throws for a template whose root holds no `kind`: a ContentError naming its file where `json` names one, else an
+// AssetError at the place that writes it.
+[[noreturn]] void RefuseRoot(const Json& json, const ReadContext& context, std::string_view kind);
+
+// A template whose user needs a T on its root: content that gives one whose root holds none is damaged.
+template <class T>
+struct TemplateOf : Template {};
+
+template <class T>
+struct FieldCodec<TemplateOf<T>> {
+    static void Read(TemplateOf<T>& value, const Json& json, const ReadContext& context) {
+        FieldCodec<Template>::Read(value, json, context);
+        if (value && !value.Root().template GetComponent<T>()) RefuseRoot(json, context, TypeName<T>());
+    }
+};

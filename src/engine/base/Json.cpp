@@ -192,6 +192,13 @@ Json Json::Take(std::string_view key) {
     return value;
 }
 
+void Json::SetSource(const std::string* file, bool throughout) {
+    mSource = file;
+    if (!throughout) return;
+    for (Json& item : mItems) item.SetSource(file);
+    for (Member& member : mMembers) member.value.SetSource(file);
+}
+
 bool Json::operator==(const Json& other) const {
     if (IsNumber() && other.IsNumber() && mKind != other.mKind) return AsDouble() == other.AsDouble();
     return mKind == other.mKind && mInteger == other.mInteger && mReal == other.mReal && mString == other.mString &&

@@ -70,6 +70,12 @@ public:
     Json Take(std::string_view key);
     void Push(Json item) { Items().push_back(std::move(item)); }
 
+    // The content file that this value was read from, by its relative name, or null. Copies keep it; it is no
+    // part of the value, so comparing ignores it.
+    const std::string* Source() const { return mSource; }
+    // Marks this value, and all it holds unless told otherwise, as read from `file`, which must outlive them.
+    void SetSource(const std::string* file, bool throughout = true);
+
     bool operator==(const Json& other) const;
 
 private:
@@ -81,6 +87,7 @@ private:
     std::string mString;
     std::vector<Json> mItems;
     std::vector<Member> mMembers;
+    const std::string* mSource = nullptr;
 };
 
 struct Json::Member {

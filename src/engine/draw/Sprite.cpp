@@ -89,8 +89,6 @@ Bounds Sprite::LocalBounds() const {
 void FieldCodec<Sprite>::Read(Sprite& value, const Json& json, const ReadContext& context) {
     try {
         value = json.AsString().empty() ? Sprite() : Sprite::Load(json.AsString());
-    } catch (const ContentError&) {
-        throw;
     } catch (const AssetError& error) {
         context.Fail(error.what());
     }

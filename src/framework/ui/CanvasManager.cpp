@@ -76,11 +76,10 @@ Ref<BaseUIMenu> CanvasManager::TakeOrCreate(const std::string& identifier) {
         Log::Error("[CanvasManager] There is no screen {}", path);
         return {};
     }
-    const Template screen = Resources::LoadTemplate(path);
+    // The file is there, so one that holds no screen, or another screen, is damaged: opened as it is, it would leave
+    // what waits for the screen waiting for ever. A screen of no kind that the game names is taken as it is.
+    const Template screen = Resources::LoadTemplateOf<BaseUIMenu>(path);
     const Ref<BaseUIMenu> original = screen.Root().GetComponent<BaseUIMenu>();
-    // The file is there, so it is damaged: opened as it is, it would leave what waits for the screen waiting for
-    // ever. A screen of no kind that the game names is taken as it is.
-    if (!original) throw ContentError::Damaged(path + ".json", "its root holds no screen");
     if (const auto kind = mKinds.find(identifier); kind != mKinds.end() && !Holds(screen.Root(), kind->second))
         for (const std::string& other : mKinds | std::views::values)
             if (Holds(screen.Root(), other))

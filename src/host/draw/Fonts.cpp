@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
 
 namespace {
@@ -23,14 +24,17 @@ struct TtfLibrary {
     ~TtfLibrary() { TTF_Quit(); }
 };
 
+// From the first folder that holds it, as every other file of the content.
 Font Open(const std::vector<std::filesystem::path>& folders, const std::string& file, int hinting) {
     for (const std::filesystem::path& folder : folders) {
-        if (Font font{TTF_OpenFont((folder / file).c_str(), MeasuringSize), TTF_CloseFont}) {
-            TTF_SetFontHinting(font.get(), hinting);
-            return font;
-        }
+        std::error_code error;
+        if (!is_regular_file(folder / file, error)) continue;
+        Font font{TTF_OpenFont((folder / file).c_str(), MeasuringSize), TTF_CloseFont};
+        if (!font) throw ContentError::Damaged(file, "the font cannot be read");
+        TTF_SetFontHinting(font.get(), hinting);
+        return font;
     }
-    throw std::runtime_error(file + ": the font is missing or damaged");
+    throw ContentError::Missing(file);
 }
 
 struct Box {

@@ -44,11 +44,22 @@ void HouseAds::Load(AdFormat format, const std::string& id) {
     Tell([=](AdListener& listener) { listener.OnLoaded(format, id); });
 }
 
-// The ads take turns. Each is a set of parameters for the layout's template, and is a scene of its own.
+// The ads take turns. Each is a set of parameters for the layout's template, and is a scene of its own. An ad that
+// the layout cannot take is the list's fault: the layout's own faults name the layout.
 Template HouseAds::NextAd(std::string_view layout) {
-    const std::vector<Json>& ads = Resources::ReadJson("Ads/HouseAds").Items();
-    const Json ad = Json::Object({{"name", "HouseAd"}, {"extends", layout}, {"set", ads.at(mAdsShown++ % ads.size())}});
-    return Resources::ParseTemplate(ad.Dump());
+    const std::string file = "Ads/HouseAds.json";
+    std::vector<Json> ads;
+    ReadValue(ads, Resources::ReadJson("Ads/HouseAds"), ReadContext(file));
+    if (ads.empty()) throw ContentError::Damaged(file, "it names no ad");
+    const Json& chosen = ads[mAdsShown++ % ads.size()];
+    if (!chosen.IsObject()) throw ContentError::Damaged(file, chosen.Dump() + " is no set of parameters");
+    try {
+        // Composed as it is, so that each parameter still names the list.
+        const Json ad = Json::Object({{"name", "HouseAd"}, {"extends", layout}, {"set", chosen}});
+        return Template(ComposeJson(ad, file), ReadContext(file), "HouseAd");
+    } catch (const AssetError& error) {
+        throw ContentError::Damaged(file, error.what());
+    }
 }
 
 void HouseAds::PrepareCard() {

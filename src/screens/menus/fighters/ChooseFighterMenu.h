@@ -33,7 +33,7 @@ public:
     void SortUI();
     void UpdateSelectButton();
 
-    Template Cell;
+    TemplateOf<FighterChooseAvatar> Cell;
     Ref<ScrollView> Roster;
     Ref<Text> TitlePopup, NameText;
     Ref<Image> BigAvatar;

@@ -35,7 +35,7 @@ public:
 
     Event<const StoryModeMission&> onStageClicked;
 
-    Template PrefabStoryMission;
+    TemplateOf<StoryModeMissionItem> PrefabStoryMission;
     Ref<RectTransform> MapScrollContent;
     Ref<StoryRoad> Road;
     Ref<Button> OpenGateButton;
