@@ -11,6 +11,8 @@ target_link_libraries(host PRIVATE fmt::fmt PkgConfig::HostLibraries)
 target_compile_options(host PRIVATE -O3)
 set_source_files_properties(src/host/system/StandardFolders.cpp PROPERTIES COMPILE_DEFINITIONS
     "INKFIST_ASSETS=\"${INKFIST_ASSETS}\";INKFIST_BUILT_ASSETS=\"${INKFIST_BUILT_ASSETS}\"")
+set_source_files_properties(src/host/system/ShippedFiles.cpp PROPERTIES COMPILE_DEFINITIONS
+    "INKFIST_FINGERPRINTED=\"${INKFIST_FINGERPRINTED}\"")
 
 # An object library, since its commands register themselves.
 inkfist_sources(driver_sources tools/driver)

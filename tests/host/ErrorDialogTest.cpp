@@ -32,7 +32,7 @@ std::string Words(std::string text) {
 std::string MissingMessage(const std::vector<std::string>& files) {
     const TempFolder content;
     Json list = Json::Object();
-    for (const std::string& file : files) list.Set(file, 1);
+    for (const std::string& file : files) list.Set(file, Json::Object({{"size", 1}, {"crc32", "00000000"}}));
     content.Write(ShippedList, list.Dump());
     try {
         CheckShippedFiles({content.Path()});

@@ -10,6 +10,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zlib
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
@@ -115,16 +116,32 @@ class Installed(ProgramTest):
         cls.content = install(cls.prefix)
         cls.shipped = json.loads((cls.content / "shipped.json").read_text())
 
-    def test_the_list_names_every_installed_file_at_its_size(self):
-        installed = {str(file.relative_to(self.content)): file.stat().st_size
+    def test_the_list_names_every_installed_file_as_it_is(self):
+        def entry(file):
+            data = file.read_bytes()
+            return {"size": len(data), **({"crc32": f"{zlib.crc32(data):08x}"} if file.suffix == ".json" else {})}
+        installed = {str(file.relative_to(self.content)): entry(file)
                      for file in self.content.rglob("*") if file.is_file() and file.name != "shipped.json"}
         self.assertEqual(installed, self.shipped)
         self.assertEqual(self.run_program("bin/inkfist-drive", *self.data, commands="wait 1\n").returncode, 0)
 
-    def test_a_missing_or_cut_file_stops_the_game_before_it_writes_anything(self):
-        for file, damage, problem in (("UI/ShopMenu.json", Path.unlink, "Missing"),
-                                      ("Art/Icons/Gold.png", lambda path: os.truncate(path, 100), "Cut or changed"),
-                                      ("Fonts/Body.ttf", lambda path: path.write_bytes(b"x"), "Cut or changed")):
+    def test_a_missing_or_changed_file_stops_the_game_before_it_writes_anything_naming_that_file_alone(self):
+        def same_size(text):
+            return lambda path: path.write_bytes(text.ljust(path.stat().st_size))
+        sizes_only = json.dumps({file: entry["size"] for file, entry in self.shipped.items()}).encode()
+        advice = "some of the game's own files are missing or damaged; install it again"
+        for file, damage, said in (
+                ("UI/ShopMenu.json", Path.unlink, f"{advice}. Missing: UI/ShopMenu.json."),
+                ("Art/Icons/Gold.png", lambda path: os.truncate(path, 100), None),
+                ("Fonts/Body.ttf", lambda path: path.write_bytes(b"x"), None),
+                ("Scenes/Battle.json", same_size(b"{}"), None),
+                ("UI/Kit/Button.json", same_size(b"{}"), None),
+                ("CharacterInfo/Mortar.json", same_size(b'{"extends": "UI/Kit/Panel"}'), None),
+                ("Rig/Fighter/Body.json", same_size(b"The figure itself, and the outfits that skins extend."), None),
+                # The list itself can never turn the check off.
+                ("shipped.json", same_size(b"{}"), f"shipped.json is damaged: {advice}"),
+                ("shipped.json", lambda path: path.write_bytes(sizes_only), f"shipped.json is damaged: {advice}")):
+            said = said or f"{advice}. Cut or changed: {file}."
             path = self.content / file
             whole = path.read_bytes()
             damage(path)
@@ -133,38 +150,9 @@ class Installed(ProgramTest):
                     with self.subTest(file=file, program=name):
                         result = self.run_program(name, *self.data, commands="wait 1\n")
                         self.assertEqual(result.returncode, 1)
-                        self.assertRegex(result.stderr, rf"install it again\. {problem}: {file}\.\n\Z")
+                        # One line, naming that file and no other.
+                        self.assertEqual(result.stderr, f"{Path(name).name}: {said}\n")
                         self.assertFalse((self.folder / "data").exists())
-            finally:
-                path.write_bytes(whole)
-
-    def test_a_file_damaged_in_place_names_itself_where_it_is_read(self):
-        """Each keeps its listed size, so only the game can tell. The run, or the battle, ends naming the file."""
-        def another(layout):
-            return (self.content / layout).read_bytes()
-        fighters = "returning\nwait 1\ntap FightersButton\nwait 1\n"
-        battle = "returning\nbattle VERSUS 0 1\nuntil Popup/MessagePopup 10\nstate\n"
-        for file, damaged, commands, ends_run in (
-                ("DataTable/ConfigFighter_Android.json", b"{}", "returning\nwait 3\n", True),
-                ("UI/Fighters/Cell.json", another("UI/Parts/Motes.json"), fighters, True),
-                ("Characters/PLAYER.json", another("UI/Kit/Caption.json"), battle, False),
-                ("DataTable/ConfigStoryMode.json", b"{}", "returning\nwait 3\n", True)):
-            path = self.content / file
-            whole = path.read_bytes()
-            self.assertLessEqual(len(damaged), len(whole))
-            path.write_bytes(damaged.ljust(len(whole)))
-            try:
-                with self.subTest(file):
-                    data = ["--data-dir", self.folder / file.replace("/", "-")]
-                    result = self.run_program("bin/inkfist-drive", *data, commands=commands)
-                    said = f"install it again. Damaged: {file}. Detail: "
-                    if ends_run:
-                        self.assertEqual(result.returncode, 1)
-                        self.assertIn(said, result.stderr.splitlines()[-1])
-                    else:
-                        texts = json.loads(result.stdout.splitlines()[-1])["texts"]
-                        self.assertTrue(any("The battle cannot start: " in text and said in text for text in texts),
-                                        texts)
             finally:
                 path.write_bytes(whole)
 
@@ -253,21 +241,20 @@ class InAWindow(ProgramTest):
         content = install(self.folder / "installed")
         shipped = json.loads((content / "shipped.json").read_text())
         longest = sorted(shipped, key=len, reverse=True)[:10]
-        menu = content / "UI/MainMenu.json"
-        # Another screen's layout, whole in itself and of the listed size, so that only the game can tell.
-        other = (content / "UI/GameModeMenu.json").read_bytes()
+        # Another screen's layout, laid over the content as the tests lay theirs, so that the screen's reader meets it.
+        overlay = self.wrong_main_menu(content)
         damages = (
-            (lambda: menu.write_bytes(other.ljust(menu.stat().st_size)),
+            (["--assets", overlay], lambda: None,
              "install it again. Damaged: UI/MainMenu.json. Detail: it holds a GameModeMenu, not a MainMenu"),
-            (lambda: [(content / file).unlink() for file in longest],
+            ([], lambda: [(content / file).unlink() for file in longest],
              f"install it again. Missing: {', '.join(sorted(longest)[:8])} and 2 more."),
         )
-        for damage, said in damages:
+        for arguments, damage, said in damages:
             damage()
             with self.subTest(said):
                 log = self.folder / f"{len(said)}.log"
                 with log.open("w") as stderr:
-                    game = self.start(self.folder / "installed/bin/inkfist", *self.data, stderr=stderr,
+                    game = self.start(self.folder / "installed/bin/inkfist", *self.data, *arguments, stderr=stderr,
                                       start_new_session=True)
                 try:
                     self.assertTrue(self.last_word(log).endswith(said))
@@ -287,12 +274,11 @@ class InAWindow(ProgramTest):
     def test_the_box_shows_once_the_window_has_closed_as_the_last_client_of_a_bare_server(self):
         # Such a server resets then, which drops a client that connects meanwhile; this one ends instead, every time.
         self.env["DISPLAY"] = self.server("-terminate")
-        content = install(self.folder / "installed")
-        menu = content / "UI/MainMenu.json"
-        menu.write_bytes((content / "UI/GameModeMenu.json").read_bytes().ljust(menu.stat().st_size))
+        overlay = self.wrong_main_menu(install(self.folder / "installed"))
         log = self.folder / "game.log"
         with log.open("w") as stderr:
-            game = self.start(self.folder / "installed/bin/inkfist", *self.data, stderr=stderr, start_new_session=True)
+            game = self.start(self.folder / "installed/bin/inkfist", *self.data, "--assets", overlay, stderr=stderr,
+                              start_new_session=True)
         self.addCleanup(lambda: game.poll() is None and os.killpg(game.pid, signal.SIGKILL))
         self.assertIn("Damaged: UI/MainMenu.json", self.last_word(log))
         box = self.named_window("Inkfist")
@@ -300,6 +286,13 @@ class InAWindow(ProgramTest):
         self.assertIsNone(game.poll(), "the box waits for the player")
         self.xdotool(f"windowfocus --sync {box} key Return")
         self.assertEqual(game.wait(PATIENCE_SECONDS), 1)
+
+    def wrong_main_menu(self, content):
+        """A folder to lay over the content whose main menu is another screen's layout, which only its reader can tell."""
+        overlay = self.folder / "overlay"
+        (overlay / "UI").mkdir(parents=True, exist_ok=True)
+        shutil.copy(content / "UI/GameModeMenu.json", overlay / "UI/MainMenu.json")
+        return overlay
 
     def last_word(self, log):
         """The line that the game ends with on standard error, which it writes before it shows the box."""

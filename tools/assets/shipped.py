@@ -1,21 +1,30 @@
 #!/usr/bin/env python3
-"""Lists the files that ship, with each file's size in bytes, for the game to check them against at its start.
+"""Lists the files that ship, for the game to check them against at its start.
 
 The files are those under the given folders whose whole path matches --match and no part of whose path is named
 --exclude, as the install picks them; the list leaves itself out. It is a JSON object of each file's path within its
-folder and its size, and is written only when it changes.
+folder and what it holds: its size in bytes and, for a file whose name ends in --fingerprint, the CRC-32 of its bytes
+as eight lower-case hexadecimal digits. One file is on each line. It is written only when it changes.
 """
 
 import argparse
 import json
 import re
 import sys
+import zlib
 from pathlib import Path
 
 
-def shipped(folders, match, excluded, out):
+def entry(file, fingerprinted):
+    if not file.name.endswith(fingerprinted):
+        return {"size": file.stat().st_size}
+    data = file.read_bytes()
+    return {"crc32": f"{zlib.crc32(data):08x}", "size": len(data)}
+
+
+def shipped(folders, match, excluded, fingerprinted, out):
     pattern = re.compile(match)
-    sizes = {}
+    entries = {}
     for folder in folders:
         for file in sorted(folder.rglob("*")):
             name = file.relative_to(folder).as_posix()
@@ -23,10 +32,15 @@ def shipped(folders, match, excluded, out):
                 continue
             if not pattern.search(file.as_posix()):
                 continue
-            if name in sizes:
+            if name in entries:
                 raise ValueError(f"{name} is in two of the folders, so the install would keep only one")
-            sizes[name] = file.stat().st_size
-    return sizes
+            entries[name] = entry(file, fingerprinted)
+    return entries
+
+
+def listed(entries):
+    lines = (f"{json.dumps(name)}: {json.dumps(entries[name])}" for name in sorted(entries))
+    return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
 def main():
@@ -35,12 +49,14 @@ def main():
     parser.add_argument("--out", type=Path, required=True)
     parser.add_argument("--match", required=True)
     parser.add_argument("--exclude", required=True)
+    parser.add_argument("--fingerprint", required=True, metavar="ENDING")
     arguments = parser.parse_args()
     try:
-        sizes = shipped(arguments.folders, arguments.match, arguments.exclude, arguments.out.resolve())
+        entries = shipped(arguments.folders, arguments.match, arguments.exclude, arguments.fingerprint,
+                          arguments.out.resolve())
     except ValueError as error:
         sys.exit(f"shipped.py: error: {error}")
-    text = json.dumps(sizes, indent=0, sort_keys=True) + "\n"
+    text = listed(entries)
     if not arguments.out.exists() or arguments.out.read_text() != text:
         arguments.out.write_text(text)
 

@@ -2,7 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
 #include "engine/assets/Fields.h"
+#include "engine/base/Crc32.h"
 #include "engine/base/Files.h"
 #include "host/system/StandardFolders.h"
 
@@ -13,26 +22,110 @@ namespace {
 constexpr const char* Reinstall = ContentError::Advice;
 // Named in the box that ends the game; more would only make it long.
 constexpr size_t MostNamed = 8;
+// Readers of the files at once; more gain little, as they share the disk's cache.
+constexpr size_t MostWorkers = 4;
 
-// The size of the file in the first folder that holds it; none when none does.
-std::optional<uintmax_t> SizeOf(const std::vector<fs::path>& folders, const std::string& file) {
-    for (const fs::path& folder : folders) {
-        std::error_code error;
-        const uintmax_t size = file_size(folder / file, error);
-        if (!error) return size;
-    }
-    return {};
+// What the list holds of a file.
+struct Listed {
+    uintmax_t size = 0;
+    // Of the files read as text; pictures, fonts and sounds have none.
+    std::optional<std::string> crc32;
+};
+
+ContentError DamagedList() { return ContentError(fmt::format("{} is damaged: {}", ShippedList, Reinstall)); }
+
+bool IsFingerprinted(std::string_view file) { return file.ends_with(INKFIST_FINGERPRINTED); }
+
+// Eight lower-case hexadecimal digits, as the asset build writes them.
+std::string Fingerprint(std::string_view bytes) { return fmt::format("{:08x}", Crc32(bytes)); }
+
+bool IsFingerprint(const Json& value) {
+    const auto digit = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
+    return value.IsString() && value.AsString().size() == 8 && std::ranges::all_of(value.AsString(), digit);
 }
 
-Json ReadList(const std::vector<fs::path>& folders) {
+// Throws when the entry is not what the asset build writes for such a file.
+Listed Entry(const std::string& file, const Json& value) {
+    const Json* size = value.IsObject() ? value.Find("size") : nullptr;
+    if (!size || !size->IsInteger() || size->AsInt64() < 0) throw DamagedList();
+    Listed listed{.size = uintmax_t(size->AsInt64())};
+    if (!IsFingerprinted(file)) return listed;
+    const Json* crc32 = value.Find("crc32");
+    if (!crc32 || !IsFingerprint(*crc32)) throw DamagedList();
+    listed.crc32 = crc32->AsString();
+    return listed;
+}
+
+// The list in the first folder that holds one. A list that is damaged, lists nothing, or lacks a fingerprint that
+// belongs in it is refused, so that it can never leave a file unchecked.
+std::vector<std::pair<std::string, Listed>> ReadList(const std::vector<fs::path>& folders) {
     for (const fs::path& folder : folders) {
         const std::optional<std::string> text = Files::Read(folder / ShippedList);
         if (!text) continue;
         const std::optional<Json> list = Json::TryParse(*text);
-        if (!list || !list->IsObject()) throw ContentError(fmt::format("{} is damaged: {}", ShippedList, Reinstall));
-        return *list;
+        if (!list || !list->IsObject() || list->Members().empty()) throw DamagedList();
+        std::vector<std::pair<std::string, Listed>> entries;
+        entries.reserve(list->Members().size());
+        for (const auto& [file, value] : list->Members()) entries.emplace_back(file, Entry(file, value));
+        return entries;
     }
     throw ContentError(fmt::format("{} is missing: {}", ShippedList, Reinstall));
+}
+
+// A content folder, open while the check runs, so that each file is found from it without walking its whole path.
+class Folder {
+public:
+    explicit Folder(const fs::path& path) : mDescriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    Folder(Folder&& other) noexcept : mDescriptor(std::exchange(other.mDescriptor, -1)) {}
+    ~Folder() {
+        if (mDescriptor >= 0) close(mDescriptor);
+    }
+
+    // None when the folder holds no such file.
+    std::optional<uintmax_t> Size(const std::string& file) const {
+        struct stat status {};
+        if (fstatat(mDescriptor, file.c_str(), &status, 0) != 0) return {};
+        return uintmax_t(status.st_size);
+    }
+    // None when the folder holds no such file; what could be read of it when it cannot be read whole.
+    std::optional<std::string> Read(const std::string& file) const {
+        const int descriptor = openat(mDescriptor, file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return {};
+        std::string bytes;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0) bytes.resize(size_t(status.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = read(descriptor, bytes.data() + done, bytes.size() - done);
+            if (got > 0)
+                done += size_t(got);
+            else if (got == 0 || errno != EINTR)
+                break;
+        }
+        close(descriptor);
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    int mDescriptor;
+};
+
+enum class Found { Whole, Missing, Changed };
+
+// Judges the file in the first folder that holds it, the one that the game would load.
+Found Judge(const std::vector<Folder>& folders, const std::string& file, const Listed& listed) {
+    for (const Folder& folder : folders) {
+        if (!listed.crc32) {
+            const std::optional<uintmax_t> size = folder.Size(file);
+            if (size) return size == listed.size ? Found::Whole : Found::Changed;
+            continue;
+        }
+        const std::optional<std::string> bytes = folder.Read(file);
+        if (!bytes) continue;
+        return bytes->size() == listed.size && Fingerprint(*bytes) == *listed.crc32 ? Found::Whole : Found::Changed;
+    }
+    return Found::Missing;
 }
 
 std::string Named(const std::vector<std::string>& files) {
@@ -44,20 +137,30 @@ std::string Named(const std::vector<std::string>& files) {
 
 }  // namespace
 
-void CheckShippedFiles(const std::vector<fs::path>& folders) {
-    const Json list = ReadList(folders);
-    std::vector<std::string> missing, cut;
-    for (const auto& [file, size] : list.Members()) {
-        const std::optional<uintmax_t> found = SizeOf(folders, file);
-        if (!found)
-            missing.push_back(file);
-        else if (!size.IsInteger() || *found != uintmax_t(size.AsInt64()))
-            cut.push_back(file);
+void CheckShippedFiles(const std::vector<fs::path>& paths) {
+    const std::vector<std::pair<std::string, Listed>> list = ReadList(paths);
+    std::vector<Folder> folders;
+    for (const fs::path& path : paths) folders.emplace_back(path);
+    std::vector<Found> found(list.size());
+    {
+        // The files are read side by side: the start waits for the check.
+        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostWorkers);
+        std::vector<std::jthread> threads;
+        for (size_t worker = 0; worker < workers; ++worker)
+            threads.emplace_back([&, worker] {
+                for (size_t i = worker; i < list.size(); i += workers)
+                    found[i] = Judge(folders, list[i].first, list[i].second);
+            });
     }
-    if (missing.empty() && cut.empty()) return;
+    std::vector<std::string> missing, changed;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (found[i] == Found::Missing) missing.push_back(list[i].first);
+        if (found[i] == Found::Changed) changed.push_back(list[i].first);
+    }
+    if (missing.empty() && changed.empty()) return;
     std::string problem = fmt::format("{}.", Reinstall);
     if (!missing.empty()) problem += fmt::format(" Missing: {}.", Named(missing));
-    if (!cut.empty()) problem += fmt::format(" Cut or changed: {}.", Named(cut));
+    if (!changed.empty()) problem += fmt::format(" Cut or changed: {}.", Named(changed));
     throw ContentError(problem);
 }
 
