@@ -18,6 +18,7 @@ include(GoogleTest)
 gtest_discover_tests(inkfist-tests DISCOVERY_MODE PRE_TEST)
 
 add_test(NAME PictureBuild COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/tools/pictures_test.py)
+add_test(NAME DocumentNames COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/docs/names_test.py)
 foreach(suite WithoutDisplay Installed InAWindow)
     add_test(NAME Programs.${suite}
         COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/programs/programs_test.py ${PROJECT_BINARY_DIR} ${suite})

@@ -36,11 +36,7 @@ RewardData RewardOf(GameMode mode) {
 
 // An empty reward is offered all the same, so that its popup has something to show.
 OfferedReward::Pointer OfferPrize(const RewardData& reward, const char* popup, bool isRecorded = true) {
-    PendingReward terms{.Type = reward._Type,
-                        .Amount = reward._Amount,
-                        .Reason = PlainReason(),
-                        .Location = popup,
-                        .Multiple = reward.IsFighter() ? 1 : GlobalInfo::ADSDoubleReward()};
+    PendingReward terms{.Type = reward._Type, .Amount = reward._Amount, .Reason = PlainReason(), .Location = popup};
     const bool isEmpty = reward._Amount == 0 && !reward.IsFighter();
     return isRecorded && !isEmpty ? OfferedReward::Record(std::move(terms)) : OfferedReward::Offer(std::move(terms));
 }

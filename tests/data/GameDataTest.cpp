@@ -94,6 +94,34 @@ TEST_F(PlayerData, OlderAndDamagedRecordsAreRepaired) {
     }
 }
 
+// Stands in for the player's record as an older game wrote it.
+struct WrittenBefore : ISaveData {
+    explicit WrittenBefore(Json record) : record(std::move(record)) {}
+    Json GetData() const override { return record; }
+    void CheckData(const std::string&) const override {}
+    void SetData(const std::string&) override {}
+    void SetData(const std::string&, const std::string&) override {}
+    void RegisterSaveData() override {}
+
+    Json record;
+};
+
+// Saves from before each offer worked out its own multiplier hold one in every pending entry.
+TEST_F(PlayerData, APendingRewardSavedWithAMultipleLoadsAsItWas) {
+    Json record = Player().GetData();
+    record.Set("PendingRewards", Json::Parse(R"([{"Id":4,"Type":0,"Amount":50,"Reason":"casino_free",)"
+                                             R"("Location":"CasinoMenu","Multiple":2}])"));
+    WrittenBefore old(std::move(record));
+    SaveGameManager::I().RegisterMandatoryData("SaveGameData", old);
+    old.DataChanged = true;
+    ASSERT_TRUE(SaveGameManager::I().Save() && SaveGameManager::I().Flush());
+
+    Start();
+    EXPECT_EQ(SaveGameManager::I().LastLoad().recovery, SaveGameManager::Recovery::None) << "set aside as damaged";
+    EXPECT_EQ(Player().GetData()["PendingRewards"].Dump(),
+              R"([{"Id":4,"Type":0,"Amount":50,"Reason":"casino_free","Location":"CasinoMenu"}])");
+}
+
 TEST_F(PlayerData, ASpendThatCannotBeMetOpensTheStore) {
     Player().SetStoryModeProgress(4);
     Player().AddHardCurrency(50, "test");

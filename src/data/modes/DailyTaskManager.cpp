@@ -22,8 +22,6 @@ constexpr float MissionTableDelay = 0.2f;
 constexpr float ResetCheckInterval = 60;
 
 constexpr int VideosBetweenBoosts = 5;
-// What a watched video multiplies a task or a gift by, before the remove-ads offer.
-constexpr int PlainAdMultiplier = 2;
 constexpr int DeclinesForBestBoost = 3;
 
 // From 1.
@@ -44,8 +42,7 @@ PendingReward Terms(const RewardData& reward, std::string source, const std::str
     return {.Type = reward._Type,
             .Amount = reward.CurrentAmount(),
             .Reason = std::move(source) + "_normal",
-            .Location = screen,
-            .Multiple = reward.IsFighter() ? 1 : PlainAdMultiplier};
+            .Location = screen};
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ void TournamentManager::RecordPrizeIfWon() {
     OfferedReward::Record({.Type = prize._Type,
                            .Amount = prize.CurrentAmount(),
                            .Reason = "tournament_normal",
-                           .Location = GlobalInfo::UIMenuTournament,
-                           .Multiple = prize.IsFighter() ? 1 : GlobalInfo::ADSDoubleReward()});
+                           .Location = GlobalInfo::UIMenuTournament});
 }
 
 bool TournamentManager::ClaimReward(Action callback) {

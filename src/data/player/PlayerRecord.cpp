@@ -41,7 +41,6 @@ void PendingReward::Fields(FieldList& fields) {
     fields.Add("Amount", Amount);
     fields.Add("Reason", Reason);
     fields.Add("Location", Location);
-    fields.Add("Multiple", Multiple);
 }
 
 void PlayerRecord::Fields(FieldList& fields) {

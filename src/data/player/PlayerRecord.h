@@ -50,7 +50,8 @@ struct AdsPackProgress {
 };
 
 // A reward that the player has won and not yet chosen how to take: its offer pays it, or the next start pays it
-// plain.
+// plain. What an ad would multiply it by is for the offer to work out; older saves hold a "Multiple" in each entry,
+// which the reader passes over.
 struct PendingReward {
     void Fields(FieldList& fields);
 
@@ -62,8 +63,6 @@ struct PendingReward {
     // Analytics hear of the plain reward with these.
     std::string Reason;
     std::string Location;
-    // What a watched ad multiplies it by.
-    int Multiple = 1;
 };
 
 struct PlayerRecord {

@@ -1,7 +1,6 @@
 #include "screens/menus/wheel/CasinoWinnings.h"
 
 #include "app/GameTracking.h"
-#include "app/GlobalInfo.h"
 #include "app/ScreenIds.h"
 #include "data/Saturate.h"
 #include "data/modes/DailyTaskManager.h"
@@ -31,11 +30,7 @@ CasinoWinnings::CasinoWinnings(SpinType type) : mType(type) {
     const std::string location = IsTenSpin() ? SpinTypeToTrackingType(type) : ScreenIds::UIMenuCasino;
     for (const CasinoRewardConfig& prize : mPrizes)
         mOffers.push_back(OfferedReward::Record(
-            {.Type = prize.type,
-             .Amount = prize.amount(),
-             .Reason = reason,
-             .Location = location,
-             .Multiple = prize.IsCurrency() && !IsTenSpin() ? GlobalInfo::ADSDoubleReward() : 1}));
+            {.Type = prize.type, .Amount = prize.amount(), .Reason = reason, .Location = location}));
     if (!IsTenSpin()) Track(FirstPrize());
     DailyTaskManager::I().UpdateMissionProgress(DailyMission::Spin, int(mSectors.size()));
     GameData::I().AddCasinoSpinTime(int(mSectors.size()));
