@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "engine/assets/Fields.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr const char* Reinstall = ContentError::Advice;
 // Named in the box that ends the game; more would only make it long.
 constexpr size_t MostNamed = 8;
-// Readers of the files at once; more gain little, as they share the disk's cache.
-constexpr size_t MostWorkers = 4;
 
 // What the list holds of a file.
 struct Listed {
@@ -87,16 +84,14 @@ public:
         if (fstatat(mDescriptor, file.c_str(), &status, 0) != 0) return {};
         return uintmax_t(status.st_size);
     }
-    // None when the folder holds no such file; what could be read of it when it cannot be read whole.
-    std::optional<std::string> Read(const std::string& file) const {
+    // False when the file cannot be opened; else `bytes` holds it, or its first `most` bytes.
+    bool Read(const std::string& file, size_t most, std::string& bytes) const {
         const int descriptor = openat(mDescriptor, file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return {};
-        std::string bytes;
-        struct stat status {};
-        if (fstat(descriptor, &status) == 0) bytes.resize(size_t(status.st_size));
+        if (descriptor < 0) return false;
+        bytes.resize(most);
         size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = read(descriptor, bytes.data() + done, bytes.size() - done);
+        while (done < most) {
+            const ssize_t got = read(descriptor, bytes.data() + done, most - done);
             if (got > 0)
                 done += size_t(got);
             else if (got == 0 || errno != EINTR)
@@ -104,7 +99,7 @@ public:
         }
         close(descriptor);
         bytes.resize(done);
-        return bytes;
+        return true;
     }
 
 private:
@@ -113,17 +108,18 @@ private:
 
 enum class Found { Whole, Missing, Changed };
 
-// Judges the file in the first folder that holds it, the one that the game would load.
-Found Judge(const std::vector<Folder>& folders, const std::string& file, const Listed& listed) {
+// Judges the file in the first folder that holds it, the one that the game would load. `bytes` is room to read it in,
+// kept from one file to the next.
+Found Judge(const std::vector<Folder>& folders, const std::string& file, const Listed& listed, std::string& bytes) {
     for (const Folder& folder : folders) {
-        if (!listed.crc32) {
-            const std::optional<uintmax_t> size = folder.Size(file);
-            if (size) return size == listed.size ? Found::Whole : Found::Changed;
-            continue;
-        }
-        const std::optional<std::string> bytes = folder.Read(file);
-        if (!bytes) continue;
-        return bytes->size() == listed.size && Fingerprint(*bytes) == *listed.crc32 ? Found::Whole : Found::Changed;
+        const std::optional<uintmax_t> size = folder.Size(file);
+        if (!size) continue;
+        if (*size != listed.size) return Found::Changed;
+        if (!listed.crc32) return Found::Whole;
+        // Read one byte more than listed, to see that it ends there.
+        const bool same = folder.Read(file, listed.size + 1, bytes) && bytes.size() == listed.size &&
+                          Fingerprint(bytes) == *listed.crc32;
+        return same ? Found::Whole : Found::Changed;
     }
     return Found::Missing;
 }
@@ -141,21 +137,12 @@ void CheckShippedFiles(const std::vector<fs::path>& paths) {
     const std::vector<std::pair<std::string, Listed>> list = ReadList(paths);
     std::vector<Folder> folders;
     for (const fs::path& path : paths) folders.emplace_back(path);
-    std::vector<Found> found(list.size());
-    {
-        // The files are read side by side: the start waits for the check.
-        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostWorkers);
-        std::vector<std::jthread> threads;
-        for (size_t worker = 0; worker < workers; ++worker)
-            threads.emplace_back([&, worker] {
-                for (size_t i = worker; i < list.size(); i += workers)
-                    found[i] = Judge(folders, list[i].first, list[i].second);
-            });
-    }
     std::vector<std::string> missing, changed;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (found[i] == Found::Missing) missing.push_back(list[i].first);
-        if (found[i] == Found::Changed) changed.push_back(list[i].first);
+    std::string bytes;
+    for (const auto& [file, listed] : list) {
+        const Found found = Judge(folders, file, listed, bytes);
+        if (found == Found::Missing) missing.push_back(file);
+        if (found == Found::Changed) changed.push_back(file);
     }
     if (missing.empty() && changed.empty()) return;
     std::string problem = fmt::format("{}.", Reinstall);
